@@ -1,0 +1,40 @@
+// Handlers bound by the layout whose behaviour is still to come.
+#include "Unit1/Unit1.h"
+
+namespace Unit1 {
+
+void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
+void TForm1::ComboBox5Change(TObject*) {}
+void TForm1::ComboBox5Exit(TObject*) {}
+void TForm1::ComboBox5GetItems(TObject*) {}
+void TForm1::BitBtn6Click(TObject*) {}
+void TForm1::BitBtn8Click(TObject*) {}
+void TForm1::BitBtn10Click(TObject*) {}
+void TForm1::TrackBar1Change(TObject*) {}
+void TForm1::TrackBar1Exit(TObject*) {}
+void TForm1::BitBtn7Click(TObject*) {}
+void TForm1::TrackBar2Change(TObject*) {}
+void TForm1::ComboBox2Exit(TObject*) {}
+void TForm1::ComboBox2KeyPress(TObject*, char&) {}
+void TForm1::Edit3Change(TObject*) {}
+void TForm1::Edit3DblClick(TObject*) {}
+void TForm1::Edit3Exit(TObject*) {}
+void TForm1::Edit3KeyPress(TObject*, char&) {}
+void TForm1::Edit4DblClick(TObject*) {}
+void TForm1::Edit4Exit(TObject*) {}
+void TForm1::Edit4KeyPress(TObject*, char&) {}
+void TForm1::BitBtn5Click(TObject*) {}
+void TForm1::BitBtn2Click(TObject*) {}
+void TForm1::BitBtn3Click(TObject*) {}
+void TForm1::ComboBox1Change(TObject*) {}
+void TForm1::BitBtn1Click(TObject*) {}
+void TForm1::Edit2DblClick(TObject*) {}
+void TForm1::Button5Click(TObject*) {}
+void TForm1::Timer2Timer(TObject*) {}
+void TForm1::MenuItem5Click(TObject*) {}
+void TForm1::MenuItem6Click(TObject*) {}
+void TForm1::MenuItem4Click(TObject*) {}
+void TForm1::MenuItem8Click(TObject*) {}
+void TForm1::Timer4Timer(TObject*) {}
+
+}  // namespace Unit1

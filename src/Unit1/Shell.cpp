@@ -1,0 +1,59 @@
+// Start-up and the window's shell: creation, the pupil list, the widths,
+// the about box and quitting from the end panel.
+#include "Unit1/Unit1.h"
+#include "lcl/Application.h"
+#include "lcl/Dialogs.h"
+#include "lcl/Screen.h"
+#include "rtl/Folders.h"
+#include "rtl/Random.h"
+
+namespace Unit1 {
+
+void TForm1::FormCreate(TObject*) {
+    borneBasse = 0;
+    borneHaute = 99;
+    rtl::ForceDirectories(dossierEleves);
+    rtl::ForceDirectories(dossierParam);
+    Toutdebut();
+    rtl::Randomize();
+    joueur = "null";
+    Label5->SetCaption("Nombre de niveaux disponibles : 52.\rPassage au niveau supérieur : 5 point(s).");
+    Dimensions();
+    ComboBox5->SetText(police);
+    ComboBox5->SetItems(lcl::Screen::Fonts());
+}
+
+void TForm1::Toutdebut() {
+    rtl::ForceDirectories(dossierEleves);
+    rtl::ForceDirectories(dossierParam);
+    ComboBox1->ClearItems();
+    ComboBox1->SetText("Qui joue ?");
+    for (const rtl::FolderEntry& entry : rtl::ListFolder(dossierEleves))
+        if (entry.kind == rtl::EntryKind::Other) ComboBox1->AddItem(entry.name);
+    ComboBox1->SortItems(lcl::CollateBefore);
+}
+
+void TForm1::Dimensions() {
+    const int w = lcl::Screen::Width();
+    const int extra = w > 1024 ? w - 1054 : 0;
+    Form1->SetWidth(largeurs[0] + extra);
+    GroupBox1->SetWidth(largeurs[4] + extra);
+    Panel1->SetWidth(largeurs[5] + extra);
+    gauge->SetWidth(largeurs[6] + extra);
+    Param->SetWidth(largeurs[3] + extra);
+    Entree->SetWidth(largeurs[1] + extra);
+    ListBox1->SetWidth(largeurs[2] + extra);
+    Form1->SetScreenCenter(true);
+}
+
+void TForm1::FormClick(TObject*) {}
+
+void TForm1::MenuItem1Click(TObject*) {}
+
+void TForm1::MenuItem2Click(TObject*) {
+    lcl::ShowMessage("Ce logiciel vous est proposé par Quillemar\rcontact@quillemar.example");
+}
+
+void TForm1::BitBtn4Click(TObject*) { lcl::Application->Terminate(); }
+
+}  // namespace Unit1

@@ -1,0 +1,15 @@
+#pragma once
+// The second window: empty, disabled, never shown.
+#include "lcl/Form.h"
+
+namespace Unit2 {
+
+class TForm2 : public lcl::TForm {
+public:
+    explicit TForm2(lcl::TComponent* owner);
+    std::string ClassName() const override { return "TForm2"; }
+};
+
+extern TForm2* Form2;
+
+}  // namespace Unit2

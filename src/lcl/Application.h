@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "lcl/Component.h"
+
+namespace lcl {
+
+class TForm;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+
+    // Starts GTK; the icon registered as ("MAINICON", "ICO") becomes every
+    // window's icon.
+    void Initialize();
+    // Makes the form and stores it in ref before its layout is loaded, so
+    // that its creation handler already reaches it through ref.
+    template <class T>
+    void CreateForm(T*& ref) {
+        T* form = new T(this);
+        ref = form;
+        if (!mainForm_) mainForm_ = form;
+        form->Create();
+    }
+    // Shows the main form and runs the event loop until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    TForm* MainForm() const { return mainForm_; }
+    // The program file's name without folder and extension.
+    const std::string& Title() const { return title_; }
+
+private:
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+    bool terminated_ = false;
+    bool running_ = false;
+};
+
+extern TApplication* Application;
+
+// A window title shown by GTK: valid UTF-8.
+std::string DisplayTitle(const std::string& caption);
+
+}  // namespace lcl

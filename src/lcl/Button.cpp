@@ -1,0 +1,46 @@
+#include "lcl/Button.h"
+
+#include "lcl/Edit.h"
+#include "lcl/Text.h"
+
+namespace lcl {
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+    GtkWidget* box = gtk_event_box_new();
+    GtkWidget* button = gtk_button_new();
+    button_ = GTK_BUTTON(button);
+    label_ = gtk_label_new("");
+    gtk_container_add(GTK_CONTAINER(button), label_);
+    gtk_container_add(GTK_CONTAINER(box), button);
+    gtk_widget_show_all(button);
+    g_signal_connect_swapped(button, "clicked", G_CALLBACK(+[](TButton* self) {
+                                 self->Fire(self->OnClick);
+                             }),
+                             this);
+    Build(box, button, nullptr);
+}
+
+std::string TButton::Caption() const { return caption_; }
+
+void TButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    gtk_label_set_text(GTK_LABEL(label_), DisplayText(caption).c_str());
+}
+
+void TButton::Click() { gtk_button_clicked(button_); }
+
+void TButton::ColorChanged() {
+    GdkColor c = ToGdkColor(Color());
+    for (GtkStateType s : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE})
+        gtk_widget_modify_bg(GTK_WIDGET(button_), s, Color() == clDefault ? nullptr : &c);
+}
+
+void TButton::FontChanged() { ApplyTextFont(label_, Font(), false); }
+
+bool TButton::SetProperty(const std::string& key, const std::string& value) {
+    if (key == "Caption") SetCaption(value);
+    else return TWinControl::SetProperty(key, value);
+    return true;
+}
+
+}  // namespace lcl

@@ -1,0 +1,35 @@
+#pragma once
+#include "lcl/Control.h"
+
+namespace lcl {
+
+// A push button showing its caption (no picture).
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* owner);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    GtkButton* Button() const { return button_; }
+    // Presses the button as a click would.
+    void Click();
+
+    bool SetProperty(const std::string& key, const std::string& value) override;
+
+protected:
+    void ColorChanged() override;
+    void FontChanged() override;
+
+private:
+    GtkButton* button_;
+    GtkWidget* label_;
+    std::string caption_;
+};
+
+// The layouts' bitmap buttons carry no bitmap here: they are buttons.
+class TBitBtn : public TButton {
+public:
+    using TButton::TButton;
+};
+
+}  // namespace lcl

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <cairo.h>
+
+#include "lcl/Font.h"
+
+namespace lcl {
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+// A drawing surface that keeps what was painted on it, so that the picture
+// survives being covered and uncovered.
+class TCanvas {
+public:
+    // background: what a fresh surface shows; changed: the painted area to redraw.
+    TCanvas(std::function<TColor()> background, std::function<void()> changed);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // Fills the rectangle spanning x1..x2 and y1..y2 (either order, the far
+    // edges excluded) with the brush and outlines it with the pen; an empty
+    // rectangle draws nothing.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text);
+    int TextHeight(const std::string& text);
+
+    // A surface of the given size; its content is lost when the size changes.
+    void Resize(int width, int height);
+    cairo_surface_t* Surface() const { return surface_; }
+
+private:
+    cairo_t* begin();
+    void end(cairo_t* cr);
+    void measure(const std::string& text, int& width, int& height);
+
+    std::function<TColor()> background_;
+    std::function<void()> changed_;
+    cairo_surface_t* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace lcl

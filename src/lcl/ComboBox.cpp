@@ -1,0 +1,192 @@
+#include "lcl/ComboBox.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "lcl/Property.h"
+#include "lcl/Text.h"
+#include "rtl/Exceptions.h"
+
+namespace lcl {
+
+bool CollateBefore(const std::string& a, const std::string& b) {
+    auto folded = [](const std::string& s) {
+        std::string shown = DisplayText(s);
+        gchar* up = g_utf8_strup(shown.c_str(), -1);
+        std::string r(up);
+        g_free(up);
+        return r;
+    };
+    return g_utf8_collate(folded(a).c_str(), folded(b).c_str()) < 0;
+}
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), text_(OnChange) { build(); }
+
+void TComboBox::build() {
+    GtkWidget* box = gtk_event_box_new();
+    combo_ = style_ == TComboBoxStyle::csDropDown ? gtk_combo_box_entry_new_text()
+                                                  : gtk_combo_box_new_text();
+    gtk_container_add(GTK_CONTAINER(box), combo_);
+    gtk_widget_show(combo_);
+    GtkWidget* focus = combo_;
+    if (GtkEntry* e = entry()) {
+        text_.Attach(e, this);
+        focus = GTK_WIDGET(e);
+    } else {
+        g_signal_connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
+    }
+    g_signal_connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
+    Build(box, focus, nullptr);
+}
+
+GtkEntry* TComboBox::entry() const {
+    if (style_ != TComboBoxStyle::csDropDown) return nullptr;
+    return GTK_ENTRY(gtk_bin_get_child(GTK_BIN(combo_)));
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+    if (style == style_) return;
+    if (Parent()) throw rtl::Exception("The style of " + Name() + " cannot change once placed");
+    style_ = style;
+    // The first widget was never shown: make the one of the new style.
+    g_object_set_data(G_OBJECT(Handle()), "lcl-control", nullptr);
+    gtk_widget_destroy(Handle());
+    g_object_unref(Handle());
+    build();
+}
+
+std::string TComboBox::Text() const {
+    if (GtkEntry* e = entry()) {
+        std::string shown = gtk_entry_get_text(e);
+        for (const std::string& item : items_)
+            if (DisplayText(item) == shown) return item;
+        return shown;
+    }
+    int i = ItemIndex();
+    return i >= 0 ? items_[size_t(i)] : std::string();
+}
+
+void TComboBox::SetText(const std::string& text) {
+    if (entry()) {
+        text_.SetText(text);
+        return;
+    }
+    auto it = std::find(items_.begin(), items_.end(), text);
+    SetItemIndex(it == items_.end() ? -1 : int(it - items_.begin()));
+}
+
+int TComboBox::ItemIndex() const {
+    if (GtkEntry* e = entry()) {
+        std::string shown = gtk_entry_get_text(e);
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (DisplayText(items_[i]) == shown) return int(i);
+        return -1;
+    }
+    return gtk_combo_box_get_active(GTK_COMBO_BOX(combo_));
+}
+
+void TComboBox::SetItemIndex(int index) {
+    if (index < -1 || index >= int(items_.size())) return;
+    if (entry()) {
+        text_.SetText(index < 0 ? std::string() : items_[size_t(index)]);
+        return;
+    }
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
+}
+
+void TComboBox::SetMaxLength(int maxLength) {
+    if (entry()) text_.SetMaxLength(maxLength);
+}
+
+void TComboBox::SetSorted(bool sorted) {
+    sorted_ = sorted;
+    if (sorted_) SortItems(CollateBefore);
+}
+
+void TComboBox::refill() {
+    GtkListStore* store = GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_)));
+    gtk_list_store_clear(store);
+    for (const std::string& item : items_)
+        gtk_combo_box_append_text(GTK_COMBO_BOX(combo_), DisplayText(item).c_str());
+}
+
+void TComboBox::AddItem(const std::string& item) {
+    auto at = sorted_ ? std::upper_bound(items_.begin(), items_.end(), item, CollateBefore)
+                      : items_.end();
+    gtk_combo_box_insert_text(GTK_COMBO_BOX(combo_), int(at - items_.begin()),
+                              DisplayText(item).c_str());
+    items_.insert(at, item);
+}
+
+void TComboBox::ClearItems() {
+    items_.clear();
+    refill();
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& items) {
+    items_ = items;
+    if (sorted_) std::stable_sort(items_.begin(), items_.end(), CollateBefore);
+    refill();
+}
+
+void TComboBox::SortItems(
+    const std::function<bool(const std::string&, const std::string&)>& before) {
+    std::stable_sort(items_.begin(), items_.end(), before);
+    refill();
+}
+
+void TComboBox::ColorChanged() {
+    if (GtkEntry* e = entry()) ApplyBaseColor(GTK_WIDGET(e), Color());
+    else ApplyBackground(combo_);
+}
+
+void TComboBox::FontChanged() {
+    if (GtkEntry* e = entry()) {
+        ApplyTextFont(GTK_WIDGET(e), Font(), true);
+        return;
+    }
+    PangoFontDescription* desc = Font().Describe();
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo_));
+    for (GList* c = cells; c; c = c->next) {
+        g_object_set(c->data, "font-desc", desc, nullptr);
+        if (Font().Color() != clDefault) {
+            GdkColor color = ToGdkColor(Font().Color());
+            g_object_set(c->data, "foreground-gdk", &color, nullptr);
+        }
+    }
+    g_list_free(cells);
+    if (desc) pango_font_description_free(desc);
+}
+
+void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) { self->Fire(self->OnChange); }
+
+void TComboBox::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
+    gboolean shown = FALSE;
+    g_object_get(combo, "popup-shown", &shown, nullptr);
+    if (shown) self->Fire(self->OnGetItems);
+}
+
+bool TComboBox::SetProperty(const std::string& key, const std::string& value) {
+    if (key == "Style" && (value == "csDropDown" || value == "csDropDownList"))
+        SetStyle(value == "csDropDown" ? TComboBoxStyle::csDropDown
+                                       : TComboBoxStyle::csDropDownList);
+    else if (key == "Text") SetText(value);
+    else if (key == "MaxLength") SetMaxLength(property::Integer(key, value));
+    else if (key == "Sorted") SetSorted(property::Boolean(key, value));
+    else if (key == "ItemIndex") SetItemIndex(property::Integer(key, value));
+    else if (key == "Items") {
+        std::vector<std::string> items;
+        std::istringstream lines(value);
+        for (std::string line; std::getline(lines, line);) items.push_back(line);
+        SetItems(items);
+    } else return TWinControl::SetProperty(key, value);
+    return true;
+}
+
+bool TComboBox::BindEvent(const std::string& event, const THandler& handler) {
+    if (event == "OnChange") return property::Bind(OnChange, handler);
+    if (event == "OnGetItems") return property::Bind(OnGetItems, handler);
+    return TWinControl::BindEvent(event, handler);
+}
+
+}  // namespace lcl

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "lcl/Types.h"
+
+namespace lcl {
+
+// A named component. The owner destroys what it owns and finds it again by
+// name; names compare with the case of A to Z ignored.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+    TComponent* Owner() const { return owner_; }
+
+    TComponent* FindComponent(const std::string& name) const;
+    const std::vector<TComponent*>& Components() const { return components_; }
+
+    // A layout sets a property by its name and textual value; false when the
+    // component has no such property.
+    virtual bool SetProperty(const std::string& key, const std::string& value);
+    // A layout binds a handler to an event by the event's name; false when
+    // the component has no such event or the handler does not fit it.
+    // A layout names the parent: false when this component cannot have it.
+    virtual bool SetParentComponent(TComponent* parent);
+    virtual bool BindEvent(const std::string& event, const THandler& handler);
+
+private:
+    TComponent* owner_;
+    std::string name_;
+    std::vector<TComponent*> components_;
+};
+
+bool SameName(const std::string& a, const std::string& b);
+
+}  // namespace lcl

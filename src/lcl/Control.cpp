@@ -1,0 +1,337 @@
+#include "lcl/Control.h"
+
+#include <algorithm>
+
+#include <gdk/gdkkeysyms.h>
+
+#include "lcl/Form.h"
+#include "lcl/Guard.h"
+#include "lcl/Property.h"
+
+namespace lcl {
+
+GdkColor ToGdkColor(TColor color) {
+    GdkColor c{};
+    c.red = guint16((color & 0xFF) * 257);
+    c.green = guint16(((color >> 8) & 0xFF) * 257);
+    c.blue = guint16(((color >> 16) & 0xFF) * 257);
+    return c;
+}
+
+void SetCairoColor(cairo_t* cr, TColor color) {
+    cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                         ((color >> 16) & 0xFF) / 255.0);
+}
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+    font_.OnChange([this] { FontChanged(); });
+}
+
+TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_) parent_->RemoveControl(this);
+    parent_ = parent;
+    if (parent_) {
+        if (parentFont_) font_.Assign(parent_->Font());
+        parent_->InsertControl(this);
+    }
+    ParentChanged();
+}
+
+bool TControl::SetParentComponent(TComponent* parent) {
+    auto* win = dynamic_cast<TWinControl*>(parent);
+    if (!win || !win->ClientWidget()) return false;
+    SetParent(win);
+    return true;
+}
+
+TForm* TControl::ParentForm() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
+    return nullptr;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    BoundsChanged();
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    VisibleChanged();
+    if (parent_) parent_->AlignControls();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    EnabledChanged();
+}
+
+void TControl::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::Invalidate() const {
+    if (!parent_ || !parent_->ClientWidget()) return;
+    gtk_widget_queue_draw_area(parent_->ClientWidget(), parent_->ClientOffsetX() + left_,
+                               parent_->ClientOffsetY() + top_, std::max(width_, 0),
+                               std::max(height_, 0));
+}
+
+void TControl::Fire(const TNotifyEvent& event) {
+    if (event) RunHandler([&] { event(this); });
+}
+
+bool TControl::SetProperty(const std::string& key, const std::string& value) {
+    using namespace property;
+    if (key == "Left") SetLeft(Integer(key, value));
+    else if (key == "Top") SetTop(Integer(key, value));
+    else if (key == "Width") SetWidth(Integer(key, value));
+    else if (key == "Height") SetHeight(Integer(key, value));
+    else if (key == "Visible") SetVisible(Boolean(key, value));
+    else if (key == "Enabled") SetEnabled(Boolean(key, value));
+    else if (key == "Color") SetColor(property::Color(key, value));
+    else if (key == "TabOrder") tabOrder_ = Integer(key, value);
+    else if (key.starts_with("Font.")) {
+        if (parentFont_) {
+            parentFont_ = false;
+            font_.Assign(TFont());
+        }
+        if (key == "Font.Name") font_.SetName(value);
+        else if (key == "Font.Height") font_.SetHeight(Integer(key, value));
+        else if (key == "Font.Color") font_.SetColor(property::Color(key, value));
+        else if (key == "Font.Style") {
+            if (value != "fsBold" && !value.empty()) return false;
+            font_.SetBold(value == "fsBold");
+        } else return false;
+    } else return TComponent::SetProperty(key, value);
+    return true;
+}
+
+bool TControl::BindEvent(const std::string& event, const THandler& handler) {
+    if (event == "OnClick") return property::Bind(OnClick, handler);
+    if (event == "OnDblClick") return property::Bind(OnDblClick, handler);
+    return TComponent::BindEvent(event, handler);
+}
+
+// ---- TGraphicControl ----
+
+void TGraphicControl::BoundsChanged() {
+    if (Parent() && Parent()->ClientWidget()) gtk_widget_queue_draw(Parent()->ClientWidget());
+}
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+    if (TForm* form = ParentForm()) form->ForgetFocus(this);
+    for (TControl* c : controls_) c->parent_ = nullptr;
+    controls_.clear();
+    SetParent(nullptr);
+    if (handle_) {
+        g_object_set_data(G_OBJECT(handle_), "lcl-control", nullptr);
+        for (GtkWidget* w : {handle_, focus_, client_})
+            if (w) g_signal_handlers_disconnect_matched(w, G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
+                                                        nullptr, this);
+        gtk_widget_destroy(handle_);
+        g_object_unref(handle_);
+    }
+}
+
+void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) {
+    handle_ = GTK_WIDGET(g_object_ref_sink(handle));
+    focus_ = focus;
+    client_ = client;
+    g_object_set_data(G_OBJECT(handle_), "lcl-control", this);
+    if (focus_) {
+        g_signal_connect(focus_, "key-press-event", G_CALLBACK(onKeyPress), this);
+        g_signal_connect(focus_, "button-press-event", G_CALLBACK(onButtonPress), this);
+    }
+    if (client_) {
+        gtk_fixed_set_has_window(GTK_FIXED(client_), TRUE);
+        g_signal_connect(client_, "expose-event", G_CALLBACK(onExpose), this);
+    }
+    g_signal_connect_swapped(handle_, "realize", G_CALLBACK(+[](TWinControl* self) {
+                                 if (self->Parent()) self->Parent()->Restack();
+                             }),
+                             this);
+}
+
+bool TWinControl::Focused() const { return focus_ && gtk_widget_has_focus(focus_); }
+
+void TWinControl::SetFocus() {
+    if (focus_) gtk_widget_grab_focus(focus_);
+}
+
+bool TWinControl::BindEvent(const std::string& event, const THandler& handler) {
+    if (event == "OnExit") return property::Bind(OnExit, handler);
+    if (event == "OnKeyPress") return property::Bind(OnKeyPress, handler);
+    return TControl::BindEvent(event, handler);
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    controls_.push_back(control);
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
+        gtk_fixed_put(GTK_FIXED(client_), win->handle_, 0, 0);
+        PlaceChild(win);
+        if (win->Visible()) gtk_widget_show(win->handle_);
+        UpdateFocusChain();
+    }
+    AlignControls();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    std::erase(controls_, control);
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && client_ && win->handle_) {
+        gtk_container_remove(GTK_CONTAINER(client_), win->handle_);
+        UpdateFocusChain();
+    } else if (client_)
+        gtk_widget_queue_draw(client_);
+    AlignControls();
+}
+
+void TWinControl::PlaceChild(TControl* control) {
+    auto* win = dynamic_cast<TWinControl*>(control);
+    if (!win || !client_ || !win->handle_) return;
+    gtk_fixed_move(GTK_FIXED(client_), win->handle_, ClientOffsetX() + win->Left(),
+                   ClientOffsetY() + win->Top());
+    gtk_widget_set_size_request(win->handle_, std::max(win->Width(), 1),
+                                std::max(win->Height(), 1));
+}
+
+// Windowed children stack in creation order, each later one on top.
+void TWinControl::Restack() {
+    for (TControl* c : controls_)
+        if (auto* win = dynamic_cast<TWinControl*>(c); win && gtk_widget_get_realized(win->handle_))
+            gdk_window_raise(win->handle_->window);
+}
+
+// The keyboard goes through the children in their tab order; those without
+// one follow in creation order.
+void TWinControl::UpdateFocusChain() {
+    std::vector<TWinControl*> chain;
+    for (TControl* c : controls_)
+        if (auto* win = dynamic_cast<TWinControl*>(c)) chain.push_back(win);
+    std::stable_sort(chain.begin(), chain.end(), [](TWinControl* a, TWinControl* b) {
+        return unsigned(a->TabOrder()) < unsigned(b->TabOrder());
+    });
+    GList* widgets = nullptr;
+    for (TWinControl* win : chain) widgets = g_list_append(widgets, win->handle_);
+    gtk_container_set_focus_chain(GTK_CONTAINER(client_), widgets);
+    g_list_free(widgets);
+}
+
+void TWinControl::BoundsChanged() {
+    if (Parent()) Parent()->PlaceChild(this);
+    AlignControls();
+}
+
+void TWinControl::VisibleChanged() {
+    if (!handle_) return;
+    if (Visible()) gtk_widget_show(handle_);
+    else gtk_widget_hide(handle_);
+}
+
+void TWinControl::EnabledChanged() {
+    if (handle_) gtk_widget_set_sensitive(handle_, Enabled());
+}
+
+void TWinControl::ParentChanged() {}
+
+void TWinControl::ColorChanged() {
+    if (client_) ApplyBackground(client_);
+}
+
+void TWinControl::ApplyBackground(GtkWidget* widget) const {
+    if (Color() == clDefault) {
+        gtk_widget_modify_bg(widget, GTK_STATE_NORMAL, nullptr);
+        return;
+    }
+    GdkColor c = ToGdkColor(Color());
+    gtk_widget_modify_bg(widget, GTK_STATE_NORMAL, &c);
+}
+
+gboolean TWinControl::onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self) {
+    if (event->window != widget->window) return FALSE;
+    cairo_t* cr = gdk_cairo_create(event->window);
+    gdk_cairo_region(cr, event->region);
+    cairo_clip(cr);
+    RunHandler([&] {
+        self->PaintSurface(cr);
+        for (TControl* c : self->controls_) {
+            auto* painted = dynamic_cast<TGraphicControl*>(c);
+            if (!painted || !painted->Visible() || painted->Width() <= 0 || painted->Height() <= 0)
+                continue;
+            cairo_save(cr);
+            cairo_translate(cr, self->ClientOffsetX() + painted->Left(),
+                            self->ClientOffsetY() + painted->Top());
+            cairo_rectangle(cr, 0, 0, painted->Width(), painted->Height());
+            cairo_clip(cr);
+            painted->Paint(cr);
+            cairo_restore(cr);
+        }
+    });
+    cairo_destroy(cr);
+    return FALSE;
+}
+
+TWinControl* TWinControl::OfWidget(GtkWidget* widget) {
+    for (; widget; widget = gtk_widget_get_parent(widget))
+        if (void* control = g_object_get_data(G_OBJECT(widget), "lcl-control"))
+            return static_cast<TWinControl*>(control);
+    return nullptr;
+}
+
+gboolean TWinControl::onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self) {
+    return !self->FilterKey(event);
+}
+
+gboolean TWinControl::onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self) {
+    if (event->type == GDK_2BUTTON_PRESS && event->button == 1) self->Fire(self->OnDblClick);
+    return FALSE;
+}
+
+bool TWinControl::FilterKey(GdkEventKey* event) {
+    if (!OnKeyPress || (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) return true;
+    char key;
+    switch (event->keyval) {
+        case GDK_BackSpace: key = 8; break;
+        case GDK_Return:
+        case GDK_KP_Enter:
+        case GDK_ISO_Enter: key = 13; break;
+        case GDK_Escape: key = 27; break;
+        default: {
+            gunichar uc = gdk_keyval_to_unicode(event->keyval);
+            if (uc == 0) return true;  // no character: arrows, Delete, Tab...
+            char utf8[6];
+            g_unichar_to_utf8(uc, utf8);
+            key = utf8[0];
+        }
+    }
+    const char typed = key;
+    RunHandler([&] { OnKeyPress(this, key); });
+    if (key == typed) return true;
+    if (key != 0 && focus_ && GTK_IS_EDITABLE(focus_)) {
+        GtkEditable* editable = GTK_EDITABLE(focus_);
+        gtk_editable_delete_selection(editable);
+        gint pos = gtk_editable_get_position(editable);
+        gtk_editable_insert_text(editable, &key, 1, &pos);
+        gtk_editable_set_position(editable, pos);
+    }
+    return false;
+}
+
+}  // namespace lcl

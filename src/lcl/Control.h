@@ -1,0 +1,170 @@
+#pragma once
+#include <vector>
+
+#include <gtk/gtk.h>
+
+#include "lcl/Component.h"
+#include "lcl/Font.h"
+
+namespace lcl {
+
+class TWinControl;
+class TForm;
+
+// Anything with a place in a parent: bounds, visibility, colour, font.
+class TControl : public TComponent {
+public:
+    // Children take their parent from here (layouts name it).
+    bool SetParentComponent(TComponent* parent) override;
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+    TForm* ParentForm() const;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    int TabOrder() const { return tabOrder_; }
+
+    // Windowed controls have their own X window and stack above the painted
+    // ones of the same parent.
+    virtual bool IsWindowed() const = 0;
+
+    bool SetProperty(const std::string& key, const std::string& value) override;
+    bool BindEvent(const std::string& event, const THandler& handler) override;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+protected:
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
+    virtual void ColorChanged() {}
+    virtual void FontChanged() {}
+    virtual void ParentChanged() {}
+    // Redraws the control's place on its parent.
+    void Invalidate() const;
+
+    void Fire(const TNotifyEvent& event);
+
+private:
+    friend class TWinControl;
+    TWinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TColor color_ = clDefault;
+    TFont font_;
+    bool parentFont_ = true;
+    int tabOrder_ = -1;
+};
+
+// A control painted on its parent's surface (labels, shapes, pictures).
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+    bool IsWindowed() const override { return false; }
+    // Paints in the control's own coordinates, clipped to its bounds.
+    virtual void Paint(cairo_t* cr) = 0;
+
+protected:
+    void BoundsChanged() override;
+    void VisibleChanged() override { Invalidate(); }
+    void ColorChanged() override { Invalidate(); }
+    void FontChanged() override { Invalidate(); }
+    void ParentChanged() override { Invalidate(); }
+};
+
+// A control with its own X window, which may hold children.
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+    bool IsWindowed() const override { return true; }
+
+    // The outermost widget, which the parent places.
+    GtkWidget* Handle() const { return handle_; }
+    // Where the children go; null for controls that hold none.
+    GtkWidget* ClientWidget() const { return client_; }
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    int ControlCount() const { return int(controls_.size()); }
+
+    bool Focused() const;
+    void SetFocus();
+
+    bool BindEvent(const std::string& event, const THandler& handler) override;
+
+    TNotifyEvent OnExit;
+    TKeyPressEvent OnKeyPress;
+
+    // Called by the form when the keyboard focus leaves this control for
+    // another one of the same window.
+    void DoExit() { Fire(OnExit); }
+    // The control whose widget holds the given widget, if any.
+    static TWinControl* OfWidget(GtkWidget* widget);
+
+protected:
+    // Each subclass makes its widget; handle is placed in the parent, focus
+    // receives the keyboard (and its key presses), client holds children.
+    void Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client);
+    // The client area's origin inside the handle.
+    virtual int ClientOffsetX() const { return 0; }
+    virtual int ClientOffsetY() const { return 0; }
+    // Paints the control's own surface (bevels, frames) under the painted children.
+    virtual void PaintSurface(cairo_t*) {}
+    // Lays children out after a change of size or of the children.
+    virtual void AlignControls() {}
+
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+    void ParentChanged() override;
+    void ColorChanged() override;
+    // Makes a container's surface a real X window painted in a colour.
+    void ApplyBackground(GtkWidget* widget) const;
+
+    // A key press handed to OnKeyPress: false when the key is to be dropped,
+    // with a replacement character inserted when the handler gave one.
+    bool FilterKey(GdkEventKey* event);
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void PlaceChild(TControl* control);
+    void Restack();
+    void UpdateFocusChain();
+    static gboolean onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self);
+    static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self);
+    static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self);
+
+    GtkWidget* handle_ = nullptr;
+    GtkWidget* focus_ = nullptr;
+    GtkWidget* client_ = nullptr;
+    std::vector<TControl*> controls_;
+};
+
+GdkColor ToGdkColor(TColor color);
+void SetCairoColor(cairo_t* cr, TColor color);
+
+}  // namespace lcl

@@ -1,0 +1,100 @@
+#include "lcl/Edit.h"
+
+#include "lcl/Guard.h"
+#include "lcl/Property.h"
+#include "lcl/Text.h"
+
+namespace lcl {
+
+void ApplyTextFont(GtkWidget* widget, const TFont& font, bool entryLike) {
+    PangoFontDescription* desc = font.Describe();
+    gtk_widget_modify_font(widget, desc);
+    if (desc) pango_font_description_free(desc);
+    GdkColor color = ToGdkColor(font.Color());
+    const GdkColor* c = font.Color() == clDefault ? nullptr : &color;
+    if (entryLike) {
+        gtk_widget_modify_text(widget, GTK_STATE_NORMAL, c);
+    } else {
+        for (GtkStateType s : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE})
+            gtk_widget_modify_fg(widget, s, c);
+    }
+}
+
+void ApplyBaseColor(GtkWidget* widget, TColor color) {
+    GdkColor c = ToGdkColor(color);
+    gtk_widget_modify_base(widget, GTK_STATE_NORMAL, color == clDefault ? nullptr : &c);
+}
+
+// ---- TEntryText ----
+
+void TEntryText::Attach(GtkEntry* entry, TControl* sender) {
+    entry_ = entry;
+    sender_ = sender;
+    last_ = gtk_entry_get_text(entry_);
+    g_signal_connect(entry_, "changed", G_CALLBACK(onChanged), this);
+}
+
+std::string TEntryText::Text() const { return gtk_entry_get_text(entry_); }
+
+void TEntryText::SetText(const std::string& text) {
+    std::string shown = DisplayText(text);
+    if (maxLength_ > 0 && g_utf8_strlen(shown.c_str(), -1) > maxLength_)
+        shown.resize(size_t(g_utf8_offset_to_pointer(shown.c_str(), maxLength_) - shown.c_str()));
+    if (shown == Text()) return;
+    gtk_entry_set_text(entry_, shown.c_str());
+}
+
+void TEntryText::SetMaxLength(int maxLength) {
+    maxLength_ = maxLength;
+    gtk_entry_set_max_length(entry_, maxLength);
+}
+
+void TEntryText::onChanged(GtkEditable*, TEntryText* self) {
+    std::string now = self->Text();
+    if (now == self->last_) return;
+    self->last_ = now;
+    if (self->onChange_) RunHandler([&] { self->onChange_(self->sender_); });
+}
+
+// ---- TEdit ----
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner), text_(OnChange) {
+    GtkWidget* box = gtk_event_box_new();
+    GtkWidget* entry = gtk_entry_new();
+    entry_ = GTK_ENTRY(entry);
+    gtk_container_add(GTK_CONTAINER(box), entry);
+    gtk_widget_show(entry);
+    text_.Attach(entry_, this);
+    Build(box, entry, nullptr);
+}
+
+bool TEdit::ReadOnly() const { return !gtk_editable_get_editable(GTK_EDITABLE(entry_)); }
+
+void TEdit::SetReadOnly(bool readOnly) { gtk_editable_set_editable(GTK_EDITABLE(entry_), !readOnly); }
+
+void TEdit::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    gtk_entry_set_alignment(entry_, alignment == TAlignment::taCenter        ? 0.5f
+                                    : alignment == TAlignment::taRightJustify ? 1.0f
+                                                                              : 0.0f);
+}
+
+void TEdit::ColorChanged() { ApplyBaseColor(GTK_WIDGET(entry_), Color()); }
+
+void TEdit::FontChanged() { ApplyTextFont(GTK_WIDGET(entry_), Font(), true); }
+
+bool TEdit::SetProperty(const std::string& key, const std::string& value) {
+    if (key == "Text") SetText(value);
+    else if (key == "MaxLength") SetMaxLength(property::Integer(key, value));
+    else if (key == "ReadOnly") SetReadOnly(property::Boolean(key, value));
+    else if (key == "Alignment" && value == "taCenter") SetAlignment(TAlignment::taCenter);
+    else return TWinControl::SetProperty(key, value);
+    return true;
+}
+
+bool TEdit::BindEvent(const std::string& event, const THandler& handler) {
+    if (event == "OnChange") return property::Bind(OnChange, handler);
+    return TWinControl::BindEvent(event, handler);
+}
+
+}  // namespace lcl

@@ -1,0 +1,134 @@
+#include "lcl/Form.h"
+
+#include "lcl/Application.h"
+#include "lcl/Guard.h"
+#include "lcl/LayoutLoader.h"
+#include "lcl/Menus.h"
+#include "lcl/Property.h"
+
+namespace lcl {
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    box_ = gtk_vbox_new(FALSE, 0);
+    GtkWidget* client = gtk_fixed_new();
+    gtk_widget_add_events(client, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+    gtk_box_pack_end(GTK_BOX(box_), client, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(window), box_);
+    gtk_widget_show_all(box_);
+    Build(window, nullptr, client);
+    SetVisible(false);
+    g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), this);
+    g_signal_connect_after(window, "set-focus", G_CALLBACK(onSetFocus), this);
+    g_signal_connect(client, "button-release-event", G_CALLBACK(onClientRelease), this);
+}
+
+TForm::~TForm() {
+    g_signal_handlers_disconnect_matched(ClientWidget(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
+                                         nullptr, this);
+}
+
+std::map<std::string, THandler> TForm::Handlers() { return {}; }
+
+bool TForm::BindField(const std::string&, TComponent*) { return false; }
+
+void TForm::Create() {
+    LoadLayout(*this);
+    Fire(OnCreate);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    gtk_window_set_title(Window(), DisplayTitle(caption).c_str());
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    gtk_window_set_decorated(Window(), style != TBorderStyle::bsNone);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    menu_ = menu;
+    gtk_box_pack_start(GTK_BOX(box_), menu->Bar(), FALSE, FALSE, 0);
+    gtk_widget_show(menu->Bar());
+}
+
+int TForm::ClientHeight() const { return ClientWidget()->allocation.height; }
+
+bool TForm::SetProperty(const std::string& key, const std::string& value) {
+    if (key == "Caption") SetCaption(value);
+    else if (key == "BorderStyle" && (value == "bsNone" || value == "bsSizeable"))
+        SetBorderStyle(value == "bsNone" ? TBorderStyle::bsNone : TBorderStyle::bsSizeable);
+    else if (key == "BorderIcons" && value.empty()) gtk_window_set_deletable(Window(), FALSE);
+    else if (key == "Position" && (value == "poScreenCenter" || value == "poDesigned"))
+        SetScreenCenter(value == "poScreenCenter");
+    else return TWinControl::SetProperty(key, value);
+    return true;
+}
+
+bool TForm::BindEvent(const std::string& event, const THandler& handler) {
+    if (event == "OnCreate") return property::Bind(OnCreate, handler);
+    if (event == "OnClose") return property::Bind(OnClose, handler);
+    return TWinControl::BindEvent(event, handler);
+}
+
+void TForm::BoundsChanged() {
+    if (Width() > 0 && Height() > 0) {
+        gtk_widget_set_size_request(Handle(), Width(), Height());
+        gtk_window_resize(Window(), Width(), Height());
+    }
+    AlignControls();
+}
+
+void TForm::VisibleChanged() {
+    if (Visible()) {
+        if (!shownOnce_) {
+            if (screenCenter_) gtk_window_set_position(Window(), GTK_WIN_POS_CENTER);
+            else gtk_window_move(Window(), Left(), Top());
+        }
+        shownOnce_ = true;
+        gtk_widget_show(Handle());
+    } else {
+        gtk_widget_hide(Handle());
+    }
+}
+
+void TForm::Close() {
+    TCloseAction action = TCloseAction::caFree;
+    bool handled = false;
+    RunHandler([&] {
+        if (OnClose) OnClose(this, action);
+        handled = true;
+    });
+    if (!handled || action == TCloseAction::caNone) return;
+    if (Application->MainForm() == this) Application->Terminate();
+    else Hide();
+}
+
+void TForm::FocusEntered(TWinControl* control) {
+    TWinControl* previous = active_;
+    active_ = control;
+    if (previous && previous != control) previous->DoExit();
+}
+
+void TForm::ForgetFocus(TWinControl* control) {
+    if (active_ == control) active_ = nullptr;
+}
+
+// Focus moves inside the window; a window that is merely deactivated (a box
+// opens over it) keeps its focus widget and raises no exit.
+void TForm::onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self) {
+    if (TWinControl* control = TWinControl::OfWidget(widget); control && control != self)
+        self->FocusEntered(control);
+}
+
+gboolean TForm::onDelete(GtkWidget*, GdkEvent*, TForm* self) {
+    self->Close();
+    return TRUE;
+}
+
+gboolean TForm::onClientRelease(GtkWidget* widget, GdkEventButton* event, TForm* self) {
+    if (event->window == widget->window && event->button == 1) self->Fire(self->OnClick);
+    return FALSE;
+}
+
+}  // namespace lcl

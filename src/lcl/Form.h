@@ -1,0 +1,72 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "lcl/Control.h"
+
+namespace lcl {
+
+class TMainMenu;
+
+enum class TBorderStyle { bsSizeable, bsNone };
+
+// A top-level window. A form is made empty, then filled from the layout
+// registered under its class name, and only then runs its OnCreate.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // The window class's name, under which its layout is registered.
+    virtual std::string ClassName() const = 0;
+    // The handlers a layout may bind, by name.
+    virtual std::map<std::string, THandler> Handlers();
+    // Stores a component of the layout in the member of that name; false
+    // when the window class declares no such member of that class.
+    virtual bool BindField(const std::string& name, TComponent* component);
+
+    // Builds the components from the layout, then runs OnCreate.
+    void Create();
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    void SetBorderStyle(TBorderStyle style);
+    void SetScreenCenter(bool centred) { screenCenter_ = centred; }
+    void SetMenu(TMainMenu* menu);
+    TMainMenu* Menu() const { return menu_; }
+    GtkWindow* Window() const { return GTK_WINDOW(Handle()); }
+    int ClientHeight() const;
+
+    bool SetProperty(const std::string& key, const std::string& value) override;
+    bool BindEvent(const std::string& event, const THandler& handler) override;
+
+    // The window manager's close: OnClose runs, and the window goes
+    // unless the handler raised an error or asked for caNone.
+    void Close();
+
+    // Exit events: the focus moved from one control to another of this window.
+    void FocusEntered(TWinControl* control);
+    void ForgetFocus(TWinControl* control);
+    TWinControl* ActiveControl() const { return active_; }
+
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+
+protected:
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+
+private:
+    static void onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self);
+    static gboolean onDelete(GtkWidget*, GdkEvent*, TForm* self);
+    static gboolean onClientRelease(GtkWidget*, GdkEventButton* event, TForm* self);
+
+    GtkWidget* box_;
+    std::string caption_;
+    bool screenCenter_ = false;
+    bool shownOnce_ = false;
+    TMainMenu* menu_ = nullptr;
+    TWinControl* active_ = nullptr;
+};
+
+}  // namespace lcl

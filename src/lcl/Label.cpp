@@ -1,0 +1,97 @@
+#include "lcl/Label.h"
+
+#include <pango/pangocairo.h>
+
+#include "lcl/Property.h"
+#include "lcl/Text.h"
+
+namespace lcl {
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {}
+
+void TLabel::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    adjustSize();
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    adjustSize();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    Invalidate();
+}
+
+TCanvas& TLabel::Canvas() {
+    if (!canvas_) {
+        canvas_ = std::make_unique<TCanvas>([this] { return Color(); }, [this] { Invalidate(); });
+        canvas_->Resize(Width(), Height());
+    }
+    return *canvas_;
+}
+
+void TLabel::BoundsChanged() {
+    if (canvas_) canvas_->Resize(Width(), Height());
+    TGraphicControl::BoundsChanged();
+}
+
+void TLabel::FontChanged() {
+    adjustSize();
+    TGraphicControl::FontChanged();
+}
+
+PangoLayout* TLabel::captionLayout(PangoContext* context) const {
+    PangoLayout* layout = pango_layout_new(context);
+    if (PangoFontDescription* desc = Font().Describe()) {
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+    }
+    std::string shown = DisplayText(caption_);
+    pango_layout_set_text(layout, shown.c_str(), int(shown.size()));
+    return layout;
+}
+
+void TLabel::adjustSize() {
+    if (!autoSize_) return;
+    if (caption_.empty()) return;
+    PangoContext* context = gdk_pango_context_get();
+    PangoLayout* layout = captionLayout(context);
+    int w, h;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    g_object_unref(layout);
+    g_object_unref(context);
+    SetBounds(Left(), Top(), w, h);
+}
+
+void TLabel::Paint(cairo_t* cr) {
+    if (canvas_) {
+        cairo_set_source_surface(cr, canvas_->Surface(), 0, 0);
+        cairo_paint(cr);
+        return;
+    }
+    if (!transparent_ && Color() != clDefault) {
+        SetCairoColor(cr, Color());
+        cairo_paint(cr);
+    }
+    if (caption_.empty()) return;
+    PangoContext* context = pango_cairo_create_context(cr);
+    PangoLayout* layout = captionLayout(context);
+    g_object_unref(context);
+    SetCairoColor(cr, Font().Color() == clDefault ? clBlack : Font().Color());
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+bool TLabel::SetProperty(const std::string& key, const std::string& value) {
+    if (key == "Caption") SetCaption(value);
+    else if (key == "AutoSize") SetAutoSize(property::Boolean(key, value));
+    else if (key == "Transparent") SetTransparent(property::Boolean(key, value));
+    else return TGraphicControl::SetProperty(key, value);
+    return true;
+}
+
+}  // namespace lcl

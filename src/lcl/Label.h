@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "lcl/Canvas.h"
+#include "lcl/Control.h"
+
+namespace lcl {
+
+// A text painted on the parent; it may also serve as a drawing surface
+// through its canvas, which keeps what was painted.
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    void SetTransparent(bool transparent);
+    TCanvas& Canvas();
+
+    void Paint(cairo_t* cr) override;
+    bool SetProperty(const std::string& key, const std::string& value) override;
+
+protected:
+    void BoundsChanged() override;
+    void FontChanged() override;
+
+private:
+    void adjustSize();
+    PangoLayout* captionLayout(PangoContext* context) const;
+
+    std::string caption_;
+    bool autoSize_ = true;
+    bool transparent_ = true;
+    std::unique_ptr<TCanvas> canvas_;
+};
+
+}  // namespace lcl

@@ -1,0 +1,36 @@
+#pragma once
+#include "lcl/Control.h"
+
+namespace lcl {
+
+// A coloured container with a raised one-pixel bevel. With its child layout
+// on, it lays its windowed children out in one row of equal cells that fill
+// its inner area, with margins and gaps.
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* owner);
+
+    bool SetProperty(const std::string& key, const std::string& value) override;
+
+protected:
+    void PaintSurface(cairo_t* cr) override;
+    void AlignControls() override;
+
+private:
+    bool oneRow_ = false;
+    int margin_ = 0;
+    int gap_ = 0;
+};
+
+// A container framed by an etched line.
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent* owner);
+
+protected:
+    int ClientOffsetX() const override { return 2; }
+    int ClientOffsetY() const override { return 16; }
+    void PaintSurface(cairo_t* cr) override;
+};
+
+}  // namespace lcl

@@ -1,0 +1,56 @@
+#include "lcl/Timer.h"
+
+#include "lcl/Guard.h"
+#include "lcl/Property.h"
+
+namespace lcl {
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner) { start(); }
+
+TTimer::~TTimer() { stop(); }
+
+void TTimer::start() {
+    stop();
+    if (enabled_ && interval_ > 0) source_ = g_timeout_add(interval_, onTick, this);
+}
+
+void TTimer::stop() {
+    if (source_) g_source_remove(source_);
+    source_ = 0;
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (enabled_) start();
+    else stop();
+}
+
+void TTimer::SetInterval(unsigned interval) {
+    if (interval == interval_) return;
+    interval_ = interval;
+    if (enabled_) start();
+}
+
+gboolean TTimer::onTick(gpointer data) {
+    auto* self = static_cast<TTimer*>(data);
+    const guint ticking = self->source_;
+    if (self->OnTimer) RunHandler([&] { self->OnTimer(self); });
+    // The handler may have stopped or restarted the timer, or the program
+    // may have ended; only a source still current goes on.
+    return self->source_ == ticking;
+}
+
+bool TTimer::SetProperty(const std::string& key, const std::string& value) {
+    if (key == "Enabled") SetEnabled(property::Boolean(key, value));
+    else if (key == "Interval") SetInterval(unsigned(property::Integer(key, value)));
+    else return TComponent::SetProperty(key, value);
+    return true;
+}
+
+bool TTimer::BindEvent(const std::string& event, const THandler& handler) {
+    if (event == "OnTimer") return property::Bind(OnTimer, handler);
+    return TComponent::BindEvent(event, handler);
+}
+
+}  // namespace lcl

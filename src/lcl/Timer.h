@@ -1,0 +1,37 @@
+#pragma once
+#include <glib.h>
+
+#include "lcl/Component.h"
+
+namespace lcl {
+
+// Ticks on the main loop. Starting a stopped timer begins a full period;
+// setting the state or the interval it already has changes nothing; a new
+// interval on a running timer starts a full period of it.
+class TTimer : public TComponent {
+public:
+    // Running from its creation, as a timer of a layout is.
+    explicit TTimer(TComponent* owner);
+    ~TTimer() override;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    unsigned Interval() const { return interval_; }
+    void SetInterval(unsigned interval);
+
+    bool SetProperty(const std::string& key, const std::string& value) override;
+    bool BindEvent(const std::string& event, const THandler& handler) override;
+
+    TNotifyEvent OnTimer;
+
+private:
+    void start();
+    void stop();
+    static gboolean onTick(gpointer self);
+
+    bool enabled_ = true;
+    unsigned interval_ = 1000;
+    guint source_ = 0;
+};
+
+}  // namespace lcl

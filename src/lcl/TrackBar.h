@@ -1,0 +1,32 @@
+#pragma once
+#include "lcl/Control.h"
+
+namespace lcl {
+
+// A horizontal slider over integer positions, with tick marks on both
+// sides and no value drawn.
+class TTrackBar : public TWinControl {
+public:
+    explicit TTrackBar(TComponent* owner);
+
+    int Position() const { return position_; }
+    void SetPosition(int position);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void SetRange(int min, int max);
+    GtkRange* Range() const { return GTK_RANGE(scale_); }
+
+    bool SetProperty(const std::string& key, const std::string& value) override;
+    bool BindEvent(const std::string& event, const THandler& handler) override;
+
+    TNotifyEvent OnChange;
+
+private:
+    void marks();
+    static void onValueChanged(GtkRange* range, TTrackBar* self);
+
+    GtkWidget* scale_;
+    int min_ = 0, max_ = 10, position_ = 0;
+};
+
+}  // namespace lcl

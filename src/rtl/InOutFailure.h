@@ -1,0 +1,17 @@
+#pragma once
+#include <glib.h>
+
+#include <string>
+#include <string_view>
+
+#include "rtl/Exceptions.h"
+
+namespace rtl {
+
+// Raises EInOutError in the form: Cannot open "/some/file": No such file or directory
+[[noreturn]] inline void RaiseInOutError(std::string_view action, const std::string& path,
+                                         int error) {
+    throw EInOutError(std::string(action) + " \"" + path + "\": " + g_strerror(error));
+}
+
+}  // namespace rtl

@@ -1,0 +1,94 @@
+#include "rtl/TextFile.h"
+
+#include <cerrno>
+
+#include "rtl/InOutFailure.h"
+
+namespace rtl {
+
+TextReader::TextReader(const std::string& path)
+    : path_(path), file_(std::fopen(path.c_str(), "rb")) {
+    if (!file_) RaiseInOutError("Cannot open", path_, errno);
+}
+
+TextReader::~TextReader() {
+    if (file_) std::fclose(file_);
+}
+
+std::FILE* TextReader::OpenFile() const {
+    if (!file_) RaiseInOutError("Cannot read", path_, EBADF);
+    return file_;
+}
+
+void TextReader::CheckRead() const {
+    if (std::ferror(file_)) RaiseInOutError("Cannot read", path_, errno);
+}
+
+bool TextReader::Eof() {
+    std::FILE* file = OpenFile();
+    const int c = std::getc(file);
+    if (c == EOF) {
+        CheckRead();
+        return true;
+    }
+    std::ungetc(c, file);
+    return false;
+}
+
+std::string TextReader::ReadLine() {
+    std::FILE* file = OpenFile();
+    std::string line;
+    for (;;) {
+        const int c = std::getc(file);
+        if (c == EOF) {
+            CheckRead();
+            return line;
+        }
+        if (c == '\n') return line;
+        if (c == '\r') {
+            const int next = std::getc(file);
+            if (next == EOF)
+                CheckRead();
+            else if (next != '\n')
+                std::ungetc(next, file);
+            return line;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+void TextReader::Close() {
+    std::FILE* file = OpenFile();
+    file_ = nullptr;
+    if (std::fclose(file) != 0) RaiseInOutError("Cannot close", path_, errno);
+}
+
+TextWriter::TextWriter(const std::string& path)
+    : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+    if (!file_) RaiseInOutError("Cannot create", path_, errno);
+}
+
+TextWriter::~TextWriter() {
+    if (file_) std::fclose(file_);
+}
+
+std::FILE* TextWriter::OpenFile() const {
+    if (!file_) RaiseInOutError("Cannot write", path_, EBADF);
+    return file_;
+}
+
+void TextWriter::WriteLine(std::string_view line) {
+    std::FILE* file = OpenFile();
+    if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
+        std::putc('\n', file) == EOF)
+        RaiseInOutError("Cannot write", path_, errno);
+}
+
+// fclose flushes what is still buffered: a full disk often shows only here.
+void TextWriter::Close() {
+    std::FILE* file = OpenFile();
+    file_ = nullptr;
+    if (std::fclose(file) != 0) RaiseInOutError("Cannot write", path_, errno);
+}
+
+}  // namespace rtl
