@@ -21,9 +21,12 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 }
 
 TComponent::~TComponent() {
-    // Owned components go first, last created first.
-    while (!components_.empty()) delete components_.back();
+    DestroyComponents();
     if (owner_) std::erase(owner_->components_, this);
+}
+
+void TComponent::DestroyComponents() {
+    while (!components_.empty()) delete components_.back();
 }
 
 void TComponent::SetName(const std::string& name) {

@@ -20,6 +20,8 @@ public:
     TComponent* Owner() const { return owner_; }
 
     TComponent* FindComponent(const std::string& name) const;
+    // Destroys what this component owns, last created first.
+    void DestroyComponents();
     const std::vector<TComponent*>& Components() const { return components_; }
 
     // A layout sets a property by its name and textual value; false when the

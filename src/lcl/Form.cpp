@@ -23,7 +23,9 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     g_signal_connect(client, "button-release-event", G_CALLBACK(onClientRelease), this);
 }
 
+// The components go while the window that holds their widgets still stands.
 TForm::~TForm() {
+    DestroyComponents();
     g_signal_handlers_disconnect_matched(ClientWidget(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
                                          nullptr, this);
 }

@@ -1,0 +1,172 @@
+#include "Harness.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "lcl/Application.h"
+#include "lcl/Dialogs.h"
+#include "rtl/Random.h"
+
+namespace harness {
+
+namespace {
+
+Display* xdisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+
+void drain() {
+    for (int round = 0; round < 3; ++round) {
+        gdk_flush();
+        XSync(xdisplay(), False);
+        while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+        gdk_window_process_all_updates();
+    }
+}
+
+}  // namespace
+
+void Pump(int ms) {
+    drain();
+    if (ms <= 0) return;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        gtk_main_iteration_do(FALSE);
+        g_usleep(1000);
+    }
+    drain();
+}
+
+void ResetGameState() {
+    using namespace Unit1;
+    joueur = "null";
+    niveau = 1;
+    score = temps = attente = dejaEnregistre = 0;
+    nbCases = 0;
+    ecart = 1;
+    pourcentVides = 40;
+    borneBasse = borneHaute = 0;
+    typeSuite = "C";
+    afficherOperateur = "oui";
+    parametres = {"non", "1", "C", "1", "5", "60", "0", "99", "oui"};
+    valeurs.clear();
+    nbDonnees = 0;
+    positionsDonnees.clear();
+    tirage = depart1 = depart2 = depart3 = depart4 = 0;
+    texteOperateur.clear();
+    texteSens.clear();
+    police = "Ubuntu";
+    couleurJauge = 0xFAFF00;
+}
+
+GdkRectangle ScreenRect(const lcl::TControl& control) {
+    GdkRectangle r{0, 0, control.Width(), control.Height()};
+    if (auto* win = dynamic_cast<const lcl::TWinControl*>(&control)) {
+        gdk_window_get_origin(win->Handle()->window, &r.x, &r.y);
+        return r;
+    }
+    // A painted control: its place on its parent's surface, whose window
+    // starts at the parent's client area (no painted control sits in a frame).
+    gdk_window_get_origin(control.Parent()->ClientWidget()->window, &r.x, &r.y);
+    r.x += control.Left();
+    r.y += control.Top();
+    return r;
+}
+
+void MovePointer(int x, int y) {
+    XTestFakeMotionEvent(xdisplay(), -1, x, y, CurrentTime);
+    Pump();
+}
+
+void Click(int x, int y, int clicks) {
+    MovePointer(x, y);
+    for (int i = 0; i < clicks; ++i) {
+        XTestFakeButtonEvent(xdisplay(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(xdisplay(), 1, False, CurrentTime);
+        Pump();
+    }
+    Pump();
+}
+
+void ClickCentre(const lcl::TControl& control, int clicks) {
+    GdkRectangle r = ScreenRect(control);
+    Click(r.x + r.width / 2, r.y + r.height / 2, clicks);
+}
+
+void Focus(lcl::TWinControl& control) {
+    GdkWindow* top = gtk_widget_get_toplevel(control.Handle())->window;
+    gdk_window_raise(top);
+    XSetInputFocus(xdisplay(), GDK_WINDOW_XID(top), RevertToParent, CurrentTime);
+    Pump();
+    control.SetFocus();
+    Pump();
+}
+
+void PressKey(unsigned keysym) {
+    Display* d = xdisplay();
+    KeyCode code = XKeysymToKeycode(d, keysym);
+    const bool shifted = XkbKeycodeToKeysym(d, code, 0, 0) != keysym &&
+                         XkbKeycodeToKeysym(d, code, 0, 1) == keysym;
+    KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(d, shift, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+    Pump();
+}
+
+void Type(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c == '\b') PressKey(XK_BackSpace);
+        else if (c == '\r') PressKey(XK_Return);
+        else PressKey(c);
+    }
+}
+
+lcl::TColor ScreenPixel(int x, int y) {
+    Pump();
+    GdkPixbuf* pixel = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(),
+                                                   gdk_colormap_get_system(), x, y, 0, 0, 1, 1);
+    const guchar* p = gdk_pixbuf_get_pixels(pixel);
+    lcl::TColor color = lcl::TColor(p[0]) | lcl::TColor(p[1]) << 8 | lcl::TColor(p[2]) << 16;
+    g_object_unref(pixel);
+    return color;
+}
+
+void GameWindow::SetUp() {
+    static const bool started = [] {
+        lcl::Application->Initialize();
+        return true;
+    }();
+    (void)started;
+    char tmpl[] = "/tmp/suites-window-XXXXXX";
+    folder_ = mkdtemp(tmpl);
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    ResetGameState();
+    rtl::PinRandomizeSeed(1234);
+    lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
+    lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    Unit1::Form1 = new Unit1::TForm1(lcl::Application);
+    Unit1::Form1->Create();
+    Unit1::Form1->Show();
+    Pump(50);
+}
+
+void GameWindow::TearDown() {
+    delete Unit1::Form1;
+    Unit1::Form1 = nullptr;
+    Pump();
+    lcl::SetMessageSink(nullptr);
+    lcl::SetErrorSink(nullptr);
+    rtl::UnpinRandomizeSeed();
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(folder_);
+}
+
+}  // namespace harness

@@ -1,0 +1,53 @@
+#pragma once
+// Drives the real game window on the X display of the test: a fresh window
+// in a temporary working folder for each test, real input through XTest,
+// and pixels read back from the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Unit1/Unit1.h"
+
+namespace harness {
+
+// Runs the main loop until nothing is pending and the X server has drawn
+// everything; with ms > 0, keeps running it for that long.
+void Pump(int ms = 0);
+
+// The game's state as it is when the program starts.
+void ResetGameState();
+
+// A control's rectangle on the screen.
+GdkRectangle ScreenRect(const lcl::TControl& control);
+
+// Real input, as the X server delivers it to whatever window is there.
+void MovePointer(int x, int y);
+void Click(int x, int y, int clicks = 1);
+void ClickCentre(const lcl::TControl& control, int clicks = 1);
+// Gives the window the keyboard and the control the focus.
+void Focus(lcl::TWinControl& control);
+// Types the text (ASCII) into whatever holds the focus.
+void Type(const std::string& text);
+void PressKey(unsigned keysym);
+
+// The colour of a screen pixel, as $BBGGRR.
+lcl::TColor ScreenPixel(int x, int y);
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Unit1::TForm1& form() { return *Unit1::Form1; }
+    lcl::TEdit* cell(int i) { return form().cellule(i); }
+
+    std::string folder_;
+    std::vector<std::string> messages_;
+    std::vector<std::string> errors_;
+
+private:
+    std::string previousFolder_;
+};
+
+}  // namespace harness

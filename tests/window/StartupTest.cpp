@@ -1,0 +1,175 @@
+// The window as start-up leaves it: pupil choice, every panel and control in
+// place, the folders made and the pupil list read from the data folder.
+#include <gdk/gdkkeysyms.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Harness.h"
+#include "lcl/Application.h"
+
+namespace fs = std::filesystem;
+using namespace Unit1;
+using harness::GameWindow;
+
+namespace {
+
+bool mapped(const lcl::TWinControl* c) { return gtk_widget_get_mapped(c->Handle()); }
+
+}  // namespace
+
+TEST_F(GameWindow, StartsInPupilChoice) {
+    TForm1& f = form();
+    EXPECT_TRUE(mapped(f.Entree));
+    EXPECT_FALSE(f.BitBtn1->Enabled());
+    for (lcl::TWinControl* hidden : {(lcl::TWinControl*)f.GroupBox1, (lcl::TWinControl*)f.Param,
+                                     (lcl::TWinControl*)f.Fini, (lcl::TWinControl*)f.BitBtn6})
+        EXPECT_FALSE(mapped(hidden)) << hidden->Name();
+    EXPECT_TRUE(mapped(f.BitBtn8));
+    EXPECT_TRUE(f.Timer4->Enabled());
+    EXPECT_EQ(f.Timer4->Interval(), 300u);
+    EXPECT_FALSE(f.Timer2->Enabled());
+    EXPECT_EQ(f.Timer2->Interval(), 3000u);
+
+    EXPECT_EQ(f.Label5->Caption(),
+              "Nombre de niveaux disponibles : 52.\rPassage au niveau supérieur : 5 point(s).");
+    EXPECT_GT(f.Label5->Height(), 30) << "two lines";
+    EXPECT_EQ(joueur, "null");
+    EXPECT_EQ(borneBasse, 0);
+    EXPECT_EQ(borneHaute, 99);
+    EXPECT_EQ(f.cellule(1), nullptr);
+    EXPECT_EQ(f.ComboBox1->Text(), "Qui joue ?");
+    EXPECT_TRUE(f.ComboBox1->Items().empty());
+    EXPECT_TRUE(fs::is_directory("Eleves/KOLVAN/Param"));
+
+    EXPECT_EQ(f.ComboBox5->Text(), "Ubuntu");
+    const auto& fonts = f.ComboBox5->Items();
+    ASSERT_FALSE(fonts.empty());
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), "fixed [misc]"), fonts.end());
+    EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end(), lcl::CollateBefore));
+    EXPECT_EQ(std::set<std::string>(fonts.begin(), fonts.end()).size(), fonts.size());
+}
+
+TEST_F(GameWindow, PupilPanelCoversCommencer) {
+    int clicks = 0;
+    form().BitBtn8->OnClick = [&](lcl::TObject*) { ++clicks; };
+    harness::ClickCentre(*form().BitBtn8);
+    EXPECT_EQ(clicks, 0);
+
+    GdkWindow* hit = gdk_window_at_pointer(nullptr, nullptr);
+    ASSERT_NE(hit, nullptr);
+    gpointer widget = nullptr;
+    gdk_window_get_user_data(hit, &widget);
+    const lcl::TControl* reached = lcl::TWinControl::OfWidget(GTK_WIDGET(widget));
+    while (reached && reached != form().Entree) reached = reached->Parent();
+    EXPECT_EQ(reached, form().Entree);
+
+    form().Entree->Hide();
+    harness::ClickCentre(*form().BitBtn8);
+    EXPECT_EQ(clicks, 1) << "with the pupil panel gone the button takes the click";
+}
+
+TEST_F(GameWindow, GameFrameHidesItsPanel) {
+    EXPECT_TRUE(form().Panel1->Visible());
+    EXPECT_FALSE(mapped(form().Panel1));
+    form().GroupBox1->Show();
+    harness::Pump();
+    EXPECT_TRUE(mapped(form().Panel1));
+}
+
+// The parameter fields keep at most their length, typed or set; the
+// registration field has no limit; the operator box takes nothing typed.
+TEST_F(GameWindow, FieldsKeepTheirLengths) {
+    TForm1& f = form();
+    f.Entree->Hide();
+    f.Param->Show();
+    harness::Pump();
+
+    struct Case {
+        lcl::TWinControl* field;
+        std::function<std::string()> text;
+        std::function<void(const std::string&)> set;
+        std::string expected;
+    };
+    auto edit = [](lcl::TEdit* e, std::string expected) {
+        return Case{e, [e] { return e->Text(); }, [e](const std::string& t) { e->SetText(t); },
+                    expected};
+    };
+    auto combo = [](lcl::TComboBox* c, std::string expected) {
+        return Case{c, [c] { return c->Text(); }, [c](const std::string& t) { c->SetText(t); },
+                    expected};
+    };
+    const std::string typed = "1234567890123456789012345678901234567890";
+    for (const Case& c : {combo(f.ComboBox2, "12"), edit(f.Edit3, "123"), edit(f.Edit4, "123")}) {
+        c.set("");
+        harness::Focus(*c.field);
+        harness::Type(typed);
+        EXPECT_EQ(c.text(), c.expected) << c.field->Name() << " typed";
+        c.set(typed);
+        EXPECT_EQ(c.text(), c.expected) << c.field->Name() << " set";
+    }
+
+    f.Param->Hide();
+    f.Entree->Show();
+    harness::Pump();
+    f.Edit2->SetText("");
+    harness::Focus(*f.Edit2);
+    harness::Type(typed);
+    EXPECT_EQ(f.Edit2->Text(), typed);
+
+    EXPECT_EQ(f.ComboBox4->Items(), (std::vector<std::string>{"oui", "non"}));
+    EXPECT_EQ(f.ComboBox4->Text(), "oui");
+    f.Entree->Hide();
+    f.Param->Show();
+    harness::Focus(*f.ComboBox4);
+    harness::Type("non");
+    EXPECT_EQ(f.ComboBox4->Text(), "oui");
+}
+
+TEST_F(GameWindow, TrackBarsMoveWithinTheirRanges) {
+    form().TrackBar1->SetPosition(20);
+    EXPECT_EQ(form().TrackBar1->Position(), 8);
+    form().TrackBar1->SetPosition(1);
+    EXPECT_EQ(form().TrackBar1->Position(), 5);
+    form().TrackBar2->SetPosition(9);
+    EXPECT_EQ(form().TrackBar2->Position(), 7);
+}
+
+TEST_F(GameWindow, AboutBoxNamesTheAuthor) {
+    form().MenuItem2->Click();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "Ce logiciel vous est proposé par Quillemar\rcontact@quillemar.example");
+}
+
+TEST_F(GameWindow, QuitterOnTheEndPanelEndsTheProgramAndWritesNothing) {
+    form().BitBtn4->Click();
+    EXPECT_TRUE(lcl::Application->Terminated());
+    EXPECT_TRUE(fs::is_empty("Eleves/KOLVAN/Param"));
+}
+
+// The pupil list: every entry of the data folder that is not a folder,
+// links followed, sorted without regard to case.
+TEST(PupilList, ListsTheFilesOfTheDataFolder) {
+    char tmpl[] = "/tmp/suites-pupils-XXXXXX";
+    const fs::path folder = mkdtemp(tmpl);
+    const fs::path data = folder / "Eleves/KOLVAN";
+    fs::create_directories(data / "Param");
+    fs::create_directories(data / "classe");
+    for (const char* name : {"bob", "Alice", "carl", ".cache"}) std::ofstream(data / name) << "x";
+    fs::create_symlink("bob", data / "lien");
+    fs::create_symlink("absent", data / "cassé");
+    fs::create_symlink("classe", data / "dossier");
+
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    harness::ResetGameState();
+    Unit1::Form1 = new TForm1(lcl::Application);
+    Unit1::Form1->Create();
+    std::vector<std::string> items = Unit1::Form1->ComboBox1->Items();
+    delete Unit1::Form1;
+    Unit1::Form1 = nullptr;
+    fs::current_path(previous);
+    fs::remove_all(folder);
+
+    EXPECT_EQ(items, (std::vector<std::string>{".cache", "Alice", "bob", "carl", "lien"}));
+}
