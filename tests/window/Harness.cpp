@@ -120,6 +120,28 @@ void PressKey(unsigned keysym) {
     Pump();
 }
 
+void PressKeypadDigit(int digit) {
+    Display* d = xdisplay();
+    auto tap = [d](KeyCode code) {
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+    };
+    const KeyCode numLock = XKeysymToKeycode(d, XK_Num_Lock);
+    tap(numLock);
+    tap(XKeysymToKeycode(d, XK_KP_0 + unsigned(digit)));
+    tap(numLock);
+    Pump();
+}
+
+void Paste() {
+    Display* d = xdisplay();
+    KeyCode control = XKeysymToKeycode(d, XK_Control_L);
+    XTestFakeKeyEvent(d, control, True, CurrentTime);
+    PressKey(XK_v);
+    XTestFakeKeyEvent(d, control, False, CurrentTime);
+    Pump(100);
+}
+
 void Type(const std::string& text) {
     for (unsigned char c : text) {
         if (c == '\b') PressKey(XK_BackSpace);

@@ -30,6 +30,10 @@ void Focus(lcl::TWinControl& control);
 // Types the text (ASCII) into whatever holds the focus.
 void Type(const std::string& text);
 void PressKey(unsigned keysym);
+// A digit of the numeric keypad, with Num Lock on.
+void PressKeypadDigit(int digit);
+// Ctrl+V, as the pupil pastes.
+void Paste();
 
 // The colour of a screen pixel, as $BBGGRR.
 lcl::TColor ScreenPixel(int x, int y);
