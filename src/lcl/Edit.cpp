@@ -1,5 +1,7 @@
 #include "lcl/Edit.h"
 
+#include <algorithm>
+
 #include "lcl/Guard.h"
 #include "lcl/Property.h"
 #include "lcl/Text.h"
@@ -77,6 +79,13 @@ void TEdit::SetAlignment(TAlignment alignment) {
     gtk_entry_set_alignment(entry_, alignment == TAlignment::taCenter        ? 0.5f
                                     : alignment == TAlignment::taRightJustify ? 1.0f
                                                                               : 0.0f);
+}
+
+// GTK keeps an entry's frame at the height it asks for: it asks for the
+// whole height of the edit.
+void TEdit::BoundsChanged() {
+    gtk_widget_set_size_request(GTK_WIDGET(entry_), 1, std::max(Height(), 1));
+    TWinControl::BoundsChanged();
 }
 
 void TEdit::ColorChanged() { ApplyBaseColor(GTK_WIDGET(entry_), Color()); }

@@ -47,6 +47,7 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    void BoundsChanged() override;
     void ColorChanged() override;
     void FontChanged() override;
 

@@ -76,6 +76,10 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
     Build(fixed, nullptr, fixed);
 }
 
+void TGroupBox::ParentChanged() {
+    if (Parent() && Color() == clDefault) SetColor(Parent()->Color());
+}
+
 void TGroupBox::PaintSurface(cairo_t* cr) {
     const double w = Width(), h = Height(), top = 8;
     cairo_set_line_width(cr, 1);

@@ -22,12 +22,14 @@ private:
     int gap_ = 0;
 };
 
-// A container framed by an etched line.
+// A container framed by an etched line, in its parent's colour unless it
+// is given its own.
 class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* owner);
 
 protected:
+    void ParentChanged() override;
     int ClientOffsetX() const override { return 2; }
     int ClientOffsetY() const override { return 16; }
     void PaintSurface(cairo_t* cr) override;
