@@ -29,6 +29,10 @@ public:
     bool Terminated() const { return terminated_; }
 
     TForm* MainForm() const { return mainForm_; }
+    // A destroyed main form leaves the place to the next form created.
+    void FormDestroyed(TForm* form) {
+        if (form == mainForm_) mainForm_ = nullptr;
+    }
     // The program file's name without folder and extension.
     const std::string& Title() const { return title_; }
 

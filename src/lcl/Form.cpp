@@ -25,6 +25,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 
 // The components go while the window that holds their widgets still stands.
 TForm::~TForm() {
+    Application->FormDestroyed(this);
     DestroyComponents();
     g_signal_handlers_disconnect_matched(ClientWidget(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
                                          nullptr, this);

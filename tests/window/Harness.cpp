@@ -150,6 +150,25 @@ void Type(const std::string& text) {
     }
 }
 
+void AnswerNextBox(int response, int afterMs) {
+    g_timeout_add(guint(afterMs), [](gpointer data) -> gboolean {
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next)
+            if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+                gtk_dialog_response(GTK_DIALOG(w->data), GPOINTER_TO_INT(data));
+        g_list_free(windows);
+        return FALSE;
+    }, GINT_TO_POINTER(response));
+}
+
+void CloseByWindowManager(lcl::TForm& form) {
+    GdkEvent* event = gdk_event_new(GDK_DELETE);
+    event->any.window = GDK_WINDOW(g_object_ref(form.Handle()->window));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+    Pump();
+}
+
 lcl::TColor ScreenPixel(int x, int y) {
     Pump();
     GdkPixbuf* pixel = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(),
@@ -174,8 +193,7 @@ void GameWindow::SetUp() {
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
-    Unit1::Form1 = new Unit1::TForm1(lcl::Application);
-    Unit1::Form1->Create();
+    lcl::Application->CreateForm(Unit1::Form1);
     Unit1::Form1->Show();
     Pump(50);
 }

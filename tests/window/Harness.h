@@ -35,6 +35,11 @@ void PressKeypadDigit(int digit);
 // Ctrl+V, as the pupil pastes.
 void Paste();
 
+// Answers the message box that is open after the given time.
+void AnswerNextBox(int response, int afterMs);
+// The window manager's close, as GTK delivers it.
+void CloseByWindowManager(lcl::TForm& form);
+
 // The colour of a screen pixel, as $BBGGRR.
 lcl::TColor ScreenPixel(int x, int y);
 

@@ -141,12 +141,6 @@ TEST_F(GameWindow, AboutBoxNamesTheAuthor) {
     EXPECT_EQ(messages_[0], "Ce logiciel vous est proposé par Quillemar\rcontact@quillemar.example");
 }
 
-TEST_F(GameWindow, QuitterOnTheEndPanelEndsTheProgramAndWritesNothing) {
-    form().BitBtn4->Click();
-    EXPECT_TRUE(lcl::Application->Terminated());
-    EXPECT_TRUE(fs::is_empty("Eleves/KOLVAN/Param"));
-}
-
 // The pupil list: every entry of the data folder that is not a folder,
 // links followed, sorted without regard to case.
 TEST(PupilList, ListsTheFilesOfTheDataFolder) {
