@@ -87,6 +87,12 @@ TEST_F(GameWindow, IndividualParametersSetTheShapeAndKeepTheTick) {
     form().differenciation();
     expectForme(form(), {6, 3, 50, "c", "Oui", 3800, 10, 99});
     EXPECT_EQ(cellCount(form()), 0) << "no cells are made here";
+
+    form().miseEnPlace(nbCases);
+    form().proposer1();
+    EXPECT_TRUE(std::is_sorted(valeurs.rbegin(), valeurs.rend())) << "\"c\" is not \"C\"";
+    EXPECT_GT(valeurs.front(), valeurs.back());
+    EXPECT_FALSE(form().Label2->Visible()) << "\"Oui\" is not \"oui\"";
 }
 
 // A refused text stops at its entry: what came before stays.
