@@ -10,7 +10,6 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    GtkButton* Button() const { return button_; }
     // Presses the button as a click would.
     void Click();
 

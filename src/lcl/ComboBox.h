@@ -13,7 +13,6 @@ class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner);
 
-    TComboBoxStyle Style() const { return style_; }
     // Only before the box is placed in a parent.
     void SetStyle(TComboBoxStyle style);
 
@@ -22,7 +21,6 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     void SetMaxLength(int maxLength);
-    bool Sorted() const { return sorted_; }
     void SetSorted(bool sorted);
 
     const std::vector<std::string>& Items() const { return items_; }

@@ -39,7 +39,6 @@ public:
     void SetReadOnly(bool readOnly);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
-    GtkEntry* Entry() const { return entry_; }
 
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;

@@ -50,12 +50,9 @@ void TForm::SetBorderStyle(TBorderStyle style) {
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
-    menu_ = menu;
     gtk_box_pack_start(GTK_BOX(box_), menu->Bar(), FALSE, FALSE, 0);
     gtk_widget_show(menu->Bar());
 }
-
-int TForm::ClientHeight() const { return ClientWidget()->allocation.height; }
 
 bool TForm::SetProperty(const std::string& key, const std::string& value) {
     if (key == "Caption") SetCaption(value);

@@ -33,9 +33,7 @@ public:
     void SetBorderStyle(TBorderStyle style);
     void SetScreenCenter(bool centred) { screenCenter_ = centred; }
     void SetMenu(TMainMenu* menu);
-    TMainMenu* Menu() const { return menu_; }
     GtkWindow* Window() const { return GTK_WINDOW(Handle()); }
-    int ClientHeight() const;
 
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
@@ -47,7 +45,6 @@ public:
     // Exit events: the focus moved from one control to another of this window.
     void FocusEntered(TWinControl* control);
     void ForgetFocus(TWinControl* control);
-    TWinControl* ActiveControl() const { return active_; }
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
@@ -65,7 +62,6 @@ private:
     std::string caption_;
     bool screenCenter_ = false;
     bool shownOnce_ = false;
-    TMainMenu* menu_ = nullptr;
     TWinControl* active_ = nullptr;
 };
 

@@ -11,7 +11,6 @@ public:
     using TGraphicControl::TGraphicControl;
     ~TImage() override;
 
-    GdkPixbuf* Picture() const { return picture_; }
     void Paint(cairo_t* cr) override;
     bool SetProperty(const std::string& key, const std::string& value) override;
 

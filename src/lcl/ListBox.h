@@ -13,7 +13,6 @@ public:
     const std::vector<std::string>& Items() const { return items_; }
     void AddItem(const std::string& item);
     void ClearItems();
-    GtkTreeView* View() const { return view_; }
 
 protected:
     void ColorChanged() override;

@@ -11,7 +11,6 @@ class TShape : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
 
-    TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType shape);
     void Paint(cairo_t* cr) override;
     bool SetProperty(const std::string& key, const std::string& value) override;

@@ -11,8 +11,6 @@ public:
 
     int Position() const { return position_; }
     void SetPosition(int position);
-    int Min() const { return min_; }
-    int Max() const { return max_; }
     void SetRange(int min, int max);
     GtkRange* Range() const { return GTK_RANGE(scale_); }
 
