@@ -58,7 +58,8 @@ bool TForm::SetProperty(const std::string& key, const std::string& value) {
     if (key == "Caption") SetCaption(value);
     else if (key == "BorderStyle" && (value == "bsNone" || value == "bsSizeable"))
         SetBorderStyle(value == "bsNone" ? TBorderStyle::bsNone : TBorderStyle::bsSizeable);
-    else if (key == "BorderIcons" && value.empty()) gtk_window_set_deletable(Window(), FALSE);
+    // A borderless window shows no icons; the window manager may still close it.
+    else if (key == "BorderIcons" && value.empty()) {}
     else if (key == "Position" && (value == "poScreenCenter" || value == "poDesigned"))
         SetScreenCenter(value == "poScreenCenter");
     else return TWinControl::SetProperty(key, value);

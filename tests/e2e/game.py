@@ -3,13 +3,14 @@
 Each test starts the program in a fresh temporary working folder, acts on it
 with xdotool as a pupil would and reads back what it shows: window
 properties, screenshot pixels and, through the accessibility bus, the
-widgets' texts.
+widgets' texts (widgets.py).
 
 Test modules import setUpModule and tearDownModule from here and end with
 game.main(), which takes the program's path as first argument.
 """
 
 import atexit
+import json
 import os
 import re
 import shutil
@@ -24,6 +25,10 @@ TITLE = "Compléter des suites numériques."
 
 START_TIMEOUT = 10.0
 TIMEOUT = 5.0
+
+# The tests' own locale: the stock labels of GTK's boxes and the collation
+# of the pupil list follow it.
+LOCALE = "C.UTF-8"
 
 
 def main():
@@ -46,9 +51,9 @@ def wait_until(condition, what, timeout=TIMEOUT, interval=0.02):
         time.sleep(interval)
 
 
-def run(*command, check=True):
+def run(*command, check=True, timeout=TIMEOUT):
     done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL)
+                          stdin=subprocess.DEVNULL, timeout=timeout)
     if check and done.returncode != 0:
         raise RuntimeError(f"{' '.join(command)} failed ({done.returncode}): "
                            f"{done.stderr.decode(errors='replace').strip()}")
@@ -56,10 +61,10 @@ def run(*command, check=True):
 
 
 def xdotool(*args, check=True):
-    return run("xdotool", *args, check=check).stdout.decode()
+    return run("xdotool", *args, check=check).stdout.decode(errors="replace")
 
 
-# --- session: one X client held open, and an accessibility bus on demand ---
+# --- the session: one X client held open, and a D-Bus session on demand ---
 
 _keeper = None
 _bus = None
@@ -69,21 +74,21 @@ _scratch = None
 def setUpModule():
     """Holds an X connection for the whole module.
 
-    Xvfb resets itself whenever its last client leaves; without a client kept
-    connected, every short-lived xdotool or import call would start against
-    a freshly reset server and each call would get slow.
+    Xvfb resets itself whenever its last client leaves: without a client kept
+    connected, every short-lived xdotool or import call would meet a freshly
+    reset server and get slow.
     """
     global _keeper, _scratch
     _scratch = tempfile.mkdtemp(prefix="suites-e2e-session-")
-    log = os.path.join(_scratch, "keeper")
+    log = os.path.join(_scratch, "xprop.txt")
     with open(log, "wb") as out:
-        _keeper = subprocess.Popen(["xprop", "-root", "-spy"], stdout=out,
-                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
-    # xprop lists the root's properties as soon as it is connected.
+        _keeper = subprocess.Popen(["xprop", "-root", "-spy"], stdout=out, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL)
+    # xprop prints the root's properties as soon as it is connected.
     wait_until(lambda: os.path.getsize(log) > 0 or _keeper.poll() is not None,
                "xprop to connect to the display")
     if _keeper.poll() is not None:
-        raise RuntimeError(f"xprop could not connect to DISPLAY={os.environ.get('DISPLAY')}")
+        raise RuntimeError(f"no X server at DISPLAY={os.environ.get('DISPLAY')}")
 
 
 def tearDownModule():
@@ -92,6 +97,8 @@ def tearDownModule():
         if process is not None and process.poll() is None:
             process.kill()
             process.wait()
+    if _bus is not None:
+        _bus.stdout.close()
     _keeper = _bus = None
     if _scratch:
         shutil.rmtree(_scratch, ignore_errors=True)
@@ -102,9 +109,19 @@ atexit.register(tearDownModule)
 
 
 def _session_bus():
-    """Starts the private session bus that the accessibility bus is activated on."""
+    """The address of a private session bus, started on first use.
+
+    The accessibility bus and its registry are activated on it, and end with it.
+    """
     global _bus
     if _bus is None:
+        if _scratch is None:
+            raise RuntimeError("the test module must import setUpModule from game")
+        # The services it starts put their sockets in XDG_RUNTIME_DIR, else in
+        # ~/.cache: keep them in this session's scratch folder.
+        runtime = os.path.join(_scratch, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
         _bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                 stdin=subprocess.DEVNULL, text=True)
@@ -125,11 +142,10 @@ class Screenshot:
         if not header:
             raise ValueError(f"unexpected screenshot format {ppm[:20]!r}")
         self.width, self.height = int(header[1]), int(header[2])
-        pixels = ppm[header.end():]
-        if len(pixels) != self.width * self.height * 3:
+        self._pixels = ppm[header.end():]
+        if len(self._pixels) != self.width * self.height * 3:
             raise ValueError("truncated screenshot")
         self._ppm = ppm
-        self._pixels = pixels
         self.offset = offset
 
     def pixel(self, x, y):
@@ -144,7 +160,7 @@ class Screenshot:
     def save(self, path):
         """Writes the screenshot as a PNG, or as a PPM for any other extension."""
         if path.endswith(".png"):
-            # /usr/bin explicitly: a convert earlier in PATH may be a wrapper.
+            # The real ImageMagick: another convert may come first in PATH.
             subprocess.run(["/usr/bin/convert", "ppm:-", path], input=self._ppm, check=True)
         else:
             with open(path, "wb") as out:
@@ -160,14 +176,108 @@ def colour(rgb):
     return "#%02X%02X%02X" % tuple(rgb)
 
 
+def save_for_inspection(shot, name):
+    """Saves a screenshot beside the test's output (CTest runs it in the build tree)."""
+    folder = os.path.join(os.getcwd(), "e2e-screenshots")
+    os.makedirs(folder, exist_ok=True)
+    return shot.save(os.path.join(folder, re.sub(r"[^\w.-]+", "_", name) + ".png"))
+
+
+def motif_hints(window):
+    """The window's _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status."""
+    shown = run("xprop", "-id", str(window), "-notype", "_MOTIF_WM_HINTS").stdout.decode()
+    if "=" not in shown:
+        return None
+    return [int(field, 0) for field in shown.split("=", 1)[1].split(",")]
+
+
+def override_redirect(window):
+    stats = run("xwininfo", "-id", str(window), "-stats").stdout.decode()
+    return re.search(r"Override Redirect State:\s*(\w+)", stats)[1] == "yes"
+
+
+def screen_size():
+    shell = xdotool("getdisplaygeometry")
+    width, height = shell.split()
+    return int(width), int(height)
+
+
+# --- files ---
+
+class _Folder:
+    def __repr__(self):
+        return "FOLDER"
+
+
+FOLDER = _Folder()
+
+
+class Link(str):
+    """A symbolic link to the path it holds."""
+
+    def __repr__(self):
+        return f"Link({str(self)!r})"
+
+
+def make_tree(folder, files):
+    """Fills folder: files maps relative paths to bytes, FOLDER or a Link."""
+    for path, content in sorted(files.items()):
+        full = os.path.join(folder, path)
+        if content is FOLDER:
+            os.makedirs(full, exist_ok=True)
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        if isinstance(content, Link):
+            os.symlink(content, full)
+        else:
+            with open(full, "wb") as out:
+                out.write(content)
+
+
+def read_tree(folder):
+    """Everything under folder: relative path -> FOLDER, a Link or (bytes, mtime)."""
+    found = {}
+    for parent, dirs, names in os.walk(folder):
+        for name in dirs + names:
+            full = os.path.join(parent, name)
+            path = os.path.relpath(full, folder)
+            if os.path.islink(full):
+                found[path] = Link(os.readlink(full))
+            elif os.path.isdir(full):
+                found[path] = FOLDER
+            else:
+                with open(full, "rb") as content:
+                    found[path] = (content.read(), os.stat(full).st_mtime_ns)
+    return found
+
+
+def tree_changes(before, after):
+    """What happened between two read_tree()s: path -> "made folder", "rewritten", ..."""
+    def kind(entry):
+        return "folder" if entry is FOLDER else "link" if isinstance(entry, Link) else "file"
+
+    changes = {}
+    for path in sorted(before.keys() | after.keys()):
+        old, new = before.get(path), after.get(path)
+        if old is None:
+            changes[path] = f"made {kind(new)}"
+        elif new is None:
+            changes[path] = f"removed {kind(old)}"
+        elif kind(old) != kind(new):
+            changes[path] = f"{kind(old)} became {kind(new)}"
+        elif kind(old) == "link" and old != new:
+            changes[path] = f"link retargeted to {new!r}"
+        elif kind(old) == "file" and old[0] != new[0]:
+            changes[path] = f"content changed to {new[0][:60]!r}"
+        elif kind(old) == "file" and old[1] != new[1]:
+            changes[path] = "rewritten with the same content"
+    return changes
+
+
 # --- the game ---
 
 class Game:
-    """The program running in its own temporary working folder.
-
-    files maps paths relative to the working folder to bytes (a file),
-    None (a folder) or ("link", target) (a symbolic link).
-    """
+    """The program running in its own temporary working folder, prefilled with files."""
 
     def __init__(self, files=None, accessible=False):
         if PROGRAM is None:
@@ -177,58 +287,26 @@ class Game:
         self.home = os.path.join(self.root, "home")
         os.mkdir(self.folder)
         os.mkdir(self.home)
-        for path, content in sorted((files or {}).items()):
-            full = os.path.join(self.folder, path)
-            if content is None:
-                os.makedirs(full, exist_ok=True)
-                continue
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            if isinstance(content, tuple) and content[0] == "link":
-                os.symlink(content[1], full)
-            else:
-                with open(full, "wb") as out:
-                    out.write(content)
+        make_tree(self.folder, files or {})
         self.accessible = accessible
         self.process = None
         self.window = None
+        self._log_path = os.path.join(self.root, "output.txt")
         self._log = None
 
-    def path(self, *parts):
-        return os.path.join(self.folder, *parts)
-
     def start(self):
-        env = dict(os.environ, HOME=self.home, LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8")
-        for name in ("GTK_MODULES", "GTK2_RC_FILES", "NO_AT_BRIDGE", "XDG_CONFIG_HOME"):
+        # A home of its own keeps the user's GTK settings out of the test.
+        env = dict(os.environ, HOME=self.home, LANG=LOCALE, LC_ALL=LOCALE)
+        for name in ("GTK_MODULES", "GTK2_RC_FILES", "XDG_CONFIG_HOME", "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(name, None)
         if self.accessible:
             env["DBUS_SESSION_BUS_ADDRESS"] = _session_bus()
             env["GTK_MODULES"] = "gail:atk-bridge"
-        else:
-            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-            env["NO_AT_BRIDGE"] = "1"
-        self._log = open(os.path.join(self.root, "output.txt"), "wb")
+        self._log = open(self._log_path, "wb")
         self.process = subprocess.Popen([PROGRAM], cwd=self.folder, env=env, stdin=subprocess.DEVNULL,
                                         stdout=self._log, stderr=subprocess.STDOUT)
-        self.window = wait_until(self._main_window, "the game window to be viewable",
-                                 timeout=START_TIMEOUT)
+        self.window = self.wait(self._main_window, "the game window to be viewable", START_TIMEOUT)
         return self
-
-    def _main_window(self):
-        self._check_running()
-        for window in self.windows():
-            if self.title(window) == TITLE:
-                return window
-        return None
-
-    def _check_running(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with status {self.process.returncode}; "
-                                 f"its output:\n{self.output()}")
-
-    def output(self):
-        self._log.flush()
-        with open(os.path.join(self.root, "output.txt"), "rb") as log:
-            return log.read().decode(errors="replace")
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:
@@ -239,19 +317,59 @@ class Game:
         shutil.rmtree(self.root, ignore_errors=True)
 
     def __enter__(self):
-        return self.start()
+        try:
+            return self.start()
+        except BaseException:
+            self.stop()
+            raise
 
     def __exit__(self, *exc):
         self.stop()
 
+    def running(self):
+        return self.process.poll() is None
+
+    def output(self):
+        """What the program printed on its standard output and error."""
+        self._log.flush()
+        with open(self._log_path, "rb") as log:
+            return log.read().decode(errors="replace")
+
+    def _check_running(self):
+        if not self.running():
+            raise AssertionError(f"the program ended with status {self.process.returncode}; "
+                                 f"it printed:\n{self.output()}")
+
+    def tree(self):
+        return read_tree(self.folder)
+
     # windows
 
     def windows(self):
-        """The program's viewable top-level windows (GDK's hidden leader is not)."""
+        """The program's viewable top-level windows: GDK's unmapped leader is not one."""
         found = xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check=False)
         return [int(w) for w in found.split()]
 
-    def title(self, window):
+    def wait(self, condition, what, timeout=TIMEOUT):
+        """wait_until, saving a screenshot when it gives up and checking the program still runs."""
+        def running_and(condition):
+            self._check_running()
+            return condition()
+        try:
+            return wait_until(lambda: running_and(condition), what, timeout)
+        except AssertionError as failure:
+            try:
+                saved = f"; the screen then is in {save_for_inspection(screenshot(), what)}"
+            except (OSError, RuntimeError, ValueError, subprocess.SubprocessError):
+                saved = ""
+            raise AssertionError(f"{failure}{saved}") from None
+
+    def _main_window(self):
+        titled = self.windows_titled(TITLE)
+        return titled[0] if titled else None
+
+    @staticmethod
+    def title(window):
         done = run("xdotool", "getwindowname", str(window), check=False)
         return done.stdout.decode(errors="replace").rstrip("\n") if done.returncode == 0 else None
 
@@ -259,7 +377,7 @@ class Game:
         return [w for w in self.windows() if self.title(w) == title]
 
     def geometry(self, window=None):
-        """(x, y, width, height) on the screen."""
+        """(x, y, width, height) of a window on the screen, the game's by default."""
         shell = xdotool("getwindowgeometry", "--shell", str(window or self.window))
         values = dict(line.split("=", 1) for line in shell.split())
         return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
@@ -271,7 +389,7 @@ class Game:
     # input
 
     def focus(self, window=None):
-        # No window manager gives the focus under Xvfb: set it as one would.
+        # No window manager hands out the focus under Xvfb: give it as one would.
         xdotool("windowfocus", "--sync", str(window or self.window))
 
     def key(self, *keys):
@@ -288,78 +406,52 @@ class Game:
 
     # accessibility
 
-    def application(self):
-        """The program's accessible application, once its bridge has registered."""
+    def widgets(self):
+        """The program's accessible widget tree, read afresh."""
         if not self.accessible:
             raise RuntimeError("start the game with accessible=True to read its widgets")
-        Atspi = _atspi()
+        return self.wait(self._read_widgets, "the program to show on the accessibility bus")
 
-        def registered():
-            self._check_running()
-            _pump()
-            desktop = Atspi.get_desktop(0)
-            for i in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(i)
-                if app is not None and app.get_process_id() == self.process.pid:
-                    app.set_cache_mask(Atspi.Cache.NONE)
-                    return app
+    def _read_widgets(self):
+        try:
+            done = subprocess.run([sys.executable, WIDGETS, str(self.process.pid)],
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  stdin=subprocess.DEVNULL, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
             return None
-
-        return wait_until(registered, "the program to show on the accessibility bus")
-
-    def find(self, role, name=None, where=None, showing=True):
-        """Accessible widgets of a role (and name), depth first."""
-        return list(_walk(where or self.application(), role, name, showing))
+        if done.returncode != 0:
+            raise RuntimeError(f"reading the widgets failed:\n{done.stderr.decode(errors='replace')}")
+        tree = json.loads(done.stdout)
+        return Widget(tree) if tree else None
 
 
-# --- accessibility helpers (imported only by the tests that read widgets) ---
-
-_Atspi = None
+WIDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "widgets.py")
 
 
-def _atspi():
-    global _Atspi
-    if _Atspi is None:
-        _session_bus()
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
-        Atspi.init()
-        _Atspi = Atspi
-    return _Atspi
+class Widget:
+    """One node of the accessible tree that widgets.py prints."""
 
+    def __init__(self, node):
+        self.role = node["role"]
+        self.name = node["name"]
+        self.showing = node["showing"]
+        self.text = node.get("text")
+        self.rows = node.get("rows")
+        self.children = [Widget(child) for child in node["children"]]
 
-def _pump():
-    from gi.repository import GLib
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
+    def find(self, role, name=None, showing=True):
+        """Descendants of a role (and name), depth first.
 
+        With showing, hidden widgets and what they hold are left out, except
+        menus and their items: those of a closed menu or combo box are not
+        showing and are still its items.
+        """
+        for child in self.children:
+            if showing and not child.showing and child.role not in ("menu", "menu item"):
+                continue
+            if child.role == role and (name is None or child.name == name):
+                yield child
+            yield from child.find(role, name, showing)
 
-def is_showing(accessible):
-    Atspi = _atspi()
-    states = accessible.get_state_set()
-    return states.contains(Atspi.StateType.SHOWING) and states.contains(Atspi.StateType.VISIBLE)
-
-
-def _walk(accessible, role, name, showing):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is None:
-            continue
-        if showing and not is_showing(child) and child.get_role_name() not in ("menu", "menu item"):
-            # Hidden panels hold whole hidden screens; a combo box's or menu's items
-            # are not showing while it is closed, and are still its items.
-            continue
-        if child.get_role_name() == role and (name is None or child.get_name() == name):
-            yield child
-        yield from _walk(child, role, name, showing)
-
-
-def text_of(accessible):
-    Atspi = _atspi()
-    return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
-
-
-def children(accessible):
-    return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+    def __repr__(self):
+        return f"<{self.role} {self.name!r}>"
