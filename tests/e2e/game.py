@@ -191,6 +191,20 @@ def motif_hints(window):
     return [int(field, 0) for field in shown.split("=", 1)[1].split(",")]
 
 
+def icon_sizes(window):
+    """The (width, height) of each picture in the window's _NET_WM_ICON."""
+    shown = run("xprop", "-id", str(window), "-notype", "_NET_WM_ICON").stdout.decode()
+    if "=" not in shown:
+        return []
+    values = [int(v) for v in re.findall(r"\d+", shown.split("=", 1)[1].split("\n", 1)[0])]
+    sizes = []
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        sizes.append((width, height))
+        values = values[2 + width * height:]
+    return sizes
+
+
 def override_redirect(window):
     stats = run("xwininfo", "-id", str(window), "-stats").stdout.decode()
     return re.search(r"Override Redirect State:\s*(\w+)", stats)[1] == "yes"

@@ -36,6 +36,8 @@ class WindowTest(unittest.TestCase):
             self.assertTrue(flags & 2, f"decorations not set in the hints {hints}")
             self.assertEqual(decorations, 0, f"decorations asked for in the hints {hints}")
 
+            self.assertEqual(game.icon_sizes(g.window), [(126, 126)], "the application's icon")
+
             width, height = place[2:]
             expected = {
                 "left margin": ((3, MIDDLE), CLIENT),

@@ -12,6 +12,7 @@
 
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
+#include "lcl/Resources.h"
 #include "rtl/Random.h"
 
 namespace harness {
@@ -181,6 +182,8 @@ lcl::TColor ScreenPixel(int x, int y) {
 
 void GameWindow::SetUp() {
     static const bool started = [] {
+        // As the program's main routine does.
+        lcl::RegisterResource("MAINICON", "ICO", "/suites/pictures/suites.ico");
         lcl::Application->Initialize();
         return true;
     }();

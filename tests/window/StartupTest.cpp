@@ -167,3 +167,28 @@ TEST(PupilList, ListsTheFilesOfTheDataFolder) {
 
     EXPECT_EQ(items, (std::vector<std::string>{".cache", "Alice", "bob", "carl", "lien"}));
 }
+
+// The pictures come from the embedded bundle, at their natural size from
+// the top left corner of their boxes.
+TEST_F(GameWindow, PicturesAndIconAreShown) {
+    GList* icons = gtk_window_get_default_icon_list();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(gdk_pixbuf_get_width(GDK_PIXBUF(icons->data)), 126);
+    EXPECT_EQ(gdk_pixbuf_get_height(GDK_PIXBUF(icons->data)), 126);
+    g_list_free(icons);
+
+    GdkRectangle logo = harness::ScreenRect(*form().Image1);
+    EXPECT_NE(harness::ScreenPixel(logo.x + 63, logo.y + 63), form().Entree->Color());
+    EXPECT_EQ(harness::ScreenPixel(logo.x + 126, logo.y + 63), form().Entree->Color())
+        << "the box's last column lies beyond the 126-pixel picture";
+
+    form().Entree->Hide();
+    harness::Pump();
+    GdkRectangle arrow = harness::ScreenRect(*form().Image2);
+    const lcl::TColor head = harness::ScreenPixel(arrow.x + 130, arrow.y + 37);
+    EXPECT_NE(head, form().Color()) << "the arrow's head, right of the ellipse";
+    EXPECT_EQ(harness::ScreenPixel(arrow.x + 130, arrow.y + 2), form().Color())
+        << "the arrow's ground is transparent";
+    EXPECT_EQ(harness::ScreenPixel(arrow.x + 140, arrow.y + 85), form().Color())
+        << "the box's lowest rows stay empty";
+}
