@@ -249,8 +249,6 @@ void TWinControl::EnabledChanged() {
     if (handle_) gtk_widget_set_sensitive(handle_, Enabled());
 }
 
-void TWinControl::ParentChanged() {}
-
 void TWinControl::ColorChanged() {
     if (client_) ApplyBackground(client_);
 }

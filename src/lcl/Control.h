@@ -138,7 +138,6 @@ protected:
     void BoundsChanged() override;
     void VisibleChanged() override;
     void EnabledChanged() override;
-    void ParentChanged() override;
     void ColorChanged() override;
     // Makes a container's surface a real X window painted in a colour.
     void ApplyBackground(GtkWidget* widget) const;

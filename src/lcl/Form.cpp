@@ -27,8 +27,6 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 TForm::~TForm() {
     Application->FormDestroyed(this);
     DestroyComponents();
-    g_signal_handlers_disconnect_matched(ClientWidget(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
-                                         nullptr, this);
 }
 
 std::map<std::string, THandler> TForm::Handlers() { return {}; }
