@@ -151,15 +151,23 @@ void Type(const std::string& text) {
     }
 }
 
-void AnswerNextBox(int response, int afterMs) {
+void AnswerNextBox(int response, int afterMs, std::string* title) {
+    struct Answer {
+        int response;
+        std::string* title;
+    };
     g_timeout_add(guint(afterMs), [](gpointer data) -> gboolean {
+        auto* answer = static_cast<Answer*>(data);
         GList* windows = gtk_window_list_toplevels();
         for (GList* w = windows; w; w = w->next)
-            if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
-                gtk_dialog_response(GTK_DIALOG(w->data), GPOINTER_TO_INT(data));
+            if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data))) {
+                if (answer->title) *answer->title = gtk_window_get_title(GTK_WINDOW(w->data));
+                gtk_dialog_response(GTK_DIALOG(w->data), answer->response);
+            }
         g_list_free(windows);
+        delete answer;
         return FALSE;
-    }, GINT_TO_POINTER(response));
+    }, new Answer{response, title});
 }
 
 void CloseByWindowManager(lcl::TForm& form) {

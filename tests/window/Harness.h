@@ -35,8 +35,9 @@ void PressKeypadDigit(int digit);
 // Ctrl+V, as the pupil pastes.
 void Paste();
 
-// Answers the message box that is open after the given time.
-void AnswerNextBox(int response, int afterMs);
+// Answers the message box that is open after the given time, noting its
+// title when asked to.
+void AnswerNextBox(int response, int afterMs, std::string* title = nullptr);
 // The window manager's close, as GTK delivers it.
 void CloseByWindowManager(lcl::TForm& form);
 

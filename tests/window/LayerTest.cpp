@@ -11,12 +11,6 @@
 using namespace Unit1;
 using harness::GameWindow;
 
-namespace {
-
-std::string boxTitle;
-
-}  // namespace
-
 TEST_F(GameWindow, ChangeComesOnlyWhenTheTextChanges) {
     int changes = 0;
     lcl::TEdit& e = *form().Edit3;
@@ -97,16 +91,8 @@ TEST_F(GameWindow, TimersTickFromAFullPeriodAndDuringABox) {
 
 TEST_F(GameWindow, InformationBoxIsTitledWithTheProgramName) {
     lcl::SetMessageSink(nullptr);
-    g_timeout_add(300, [](gpointer) -> gboolean {
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* w = windows; w; w = w->next)
-            if (GTK_IS_MESSAGE_DIALOG(w->data)) {
-                boxTitle = gtk_window_get_title(GTK_WINDOW(w->data));
-                gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_OK);
-            }
-        g_list_free(windows);
-        return FALSE;
-    }, nullptr);
+    std::string boxTitle;
+    harness::AnswerNextBox(GTK_RESPONSE_OK, 300, &boxTitle);
     lcl::ShowMessage("Bonjour");
     EXPECT_EQ(boxTitle, lcl::Application->Title());
     EXPECT_EQ(boxTitle, "window_tests");
