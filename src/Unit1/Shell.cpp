@@ -36,14 +36,14 @@ void TForm1::Toutdebut() {
 void TForm1::Dimensions() {
     const int w = lcl::Screen::Width();
     const int extra = w > 1024 ? w - 1054 : 0;
-    Form1->SetWidth(largeurs[0] + extra);
+    SetWidth(largeurs[0] + extra);
     GroupBox1->SetWidth(largeurs[4] + extra);
     Panel1->SetWidth(largeurs[5] + extra);
     gauge->SetWidth(largeurs[6] + extra);
     Param->SetWidth(largeurs[3] + extra);
     Entree->SetWidth(largeurs[1] + extra);
     ListBox1->SetWidth(largeurs[2] + extra);
-    Form1->SetScreenCenter(true);
+    SetScreenCenter(true);
 }
 
 void TForm1::FormClick(TObject*) {}

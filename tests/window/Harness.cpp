@@ -12,7 +12,7 @@
 
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
-#include "lcl/Resources.h"
+#include "Startup.h"
 #include "rtl/Random.h"
 
 namespace harness {
@@ -41,28 +41,6 @@ void Pump(int ms) {
         g_usleep(1000);
     }
     drain();
-}
-
-void ResetGameState() {
-    using namespace Unit1;
-    joueur = "null";
-    niveau = 1;
-    score = temps = attente = dejaEnregistre = 0;
-    nbCases = 0;
-    ecart = 1;
-    pourcentVides = 40;
-    borneBasse = borneHaute = 0;
-    typeSuite = "C";
-    afficherOperateur = "oui";
-    parametres = {"non", "1", "C", "1", "5", "60", "0", "99", "oui"};
-    valeurs.clear();
-    nbDonnees = 0;
-    positionsDonnees.clear();
-    tirage = depart1 = depart2 = depart3 = depart4 = 0;
-    texteOperateur.clear();
-    texteSens.clear();
-    police = "Ubuntu";
-    couleurJauge = 0xFAFF00;
 }
 
 GdkRectangle ScreenRect(const lcl::TControl& control) {
@@ -191,7 +169,7 @@ lcl::TColor ScreenPixel(int x, int y) {
 void GameWindow::SetUp() {
     static const bool started = [] {
         // As the program's main routine does.
-        lcl::RegisterResource("MAINICON", "ICO", "/suites/pictures/suites.ico");
+        RegisterResources();
         lcl::Application->Initialize();
         return true;
     }();
@@ -200,7 +178,7 @@ void GameWindow::SetUp() {
     folder_ = mkdtemp(tmpl);
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
-    ResetGameState();
+    Unit1::ResetState();
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });

@@ -15,9 +15,6 @@ namespace harness {
 // everything; with ms > 0, keeps running it for that long.
 void Pump(int ms = 0);
 
-// The game's state as it is when the program starts.
-void ResetGameState();
-
 // A control's rectangle on the screen.
 GdkRectangle ScreenRect(const lcl::TControl& control);
 

@@ -156,7 +156,7 @@ TEST(PupilList, ListsTheFilesOfTheDataFolder) {
 
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
-    harness::ResetGameState();
+    Unit1::ResetState();
     Unit1::Form1 = new TForm1(lcl::Application);
     Unit1::Form1->Create();
     std::vector<std::string> items = Unit1::Form1->ComboBox1->Items();
