@@ -1,4 +1,4 @@
-// Handlers bound by the layout whose behaviour is still to come.
+// Handlers and routines whose behaviour is still to come.
 #include "Unit1/Unit1.h"
 
 namespace Unit1 {
@@ -36,5 +36,18 @@ void TForm1::MenuItem6Click(TObject*) {}
 void TForm1::MenuItem4Click(TObject*) {}
 void TForm1::MenuItem8Click(TObject*) {}
 void TForm1::Timer4Timer(TObject*) {}
+
+void TForm1::inscrit(const std::string&, const std::string&, const std::string&) {}
+void TForm1::chargeinfos() {}
+void TForm1::creerParametres(const std::string&) {}
+void TForm1::sauverParametres(const std::string&) {}
+void TForm1::chargeParametres(const std::string&) {}
+void TForm1::jouer() {}
+void TForm1::reinitialiser() {}
+void TForm1::sauveResultat() {}
+void TForm1::enregistrer(const std::string&, const std::string&) {}
+void TForm1::afficherParam() {}
+void TForm1::quitterParam() {}
+bool estEleve(const std::string&) { return false; }
 
 }  // namespace Unit1

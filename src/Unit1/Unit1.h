@@ -72,6 +72,26 @@ public:
     // Gauge and score.
     void gaugeProgress(std::int32_t p);
     void lescore(std::int32_t pts);
+
+    // Pupils and their files.
+    void inscrit(const std::string& nom, const std::string& niveauTexte,
+                 const std::string& dossier);
+    void chargeinfos();
+    void creerParametres(const std::string& nom);
+    void sauverParametres(const std::string& nom);
+    void chargeParametres(const std::string& nom);
+
+    // Game flow.
+    void jouer();
+    void reinitialiser();
+
+    // Results.
+    void sauveResultat();
+    void enregistrer(const std::string& nom, const std::string& ligne);
+
+    // Parameter panel.
+    void afficherParam();
+    void quitterParam();
 };
 
 extern TForm1* Form1;
@@ -93,6 +113,9 @@ inline const std::string dossierParam = "./Eleves/KOLVAN/Param/";
 
 // Base widths of Form1, Entree, ListBox1, Param, GroupBox1, Panel1, gauge.
 inline constexpr std::array<int, 7> largeurs = {1000, 985, 608, 980, 966, 945, 326};
+
+// Whether the name designates a pupil: the one test of the whole program.
+bool estEleve(const std::string& nom);
 
 // The family named by a font-list entry "family [qualifier]".
 std::string nomPolice(const std::string& s);
