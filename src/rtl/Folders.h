@@ -18,7 +18,8 @@ bool ForceDirectories(const std::string& path);
 // when the folder cannot be opened.
 std::vector<FolderEntry> ListFolder(const std::string& path);
 
-// Both follow symbolic links.
+// All three follow symbolic links.
+EntryKind KindOf(const std::string& path);
 bool EntryExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 
