@@ -4,9 +4,6 @@
 namespace Unit1 {
 
 void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
-void TForm1::ComboBox5Change(TObject*) {}
-void TForm1::ComboBox5Exit(TObject*) {}
-void TForm1::ComboBox5GetItems(TObject*) {}
 void TForm1::BitBtn6Click(TObject*) {}
 void TForm1::BitBtn8Click(TObject*) {}
 void TForm1::BitBtn10Click(TObject*) {}
