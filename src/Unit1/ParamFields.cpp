@@ -15,7 +15,7 @@ void siVide(Champ& champ, const std::string& defaut) {
     if (champ.Text().empty()) champ.SetText(defaut);
 }
 
-// Only the message of the upper-bound field is shown; the bounds are worked
+// Only leaving the upper-bound field shows the message; the bounds are worked
 // out before it opens and set once it is closed.
 void appliquerRegleDesBornes(TForm1& f, bool avecMessage) {
     const std::string haute = f.Edit4->Text();
