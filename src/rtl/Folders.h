@@ -11,6 +11,9 @@ struct FolderEntry {
     EntryKind kind;  // symbolic links followed; Unknown for a dangling link
 };
 
+// What the path leads to, symbolic links followed.
+EntryKind KindOf(const std::string& path);
+
 // Creates the folder with every missing parent; false when it could not.
 bool ForceDirectories(const std::string& path);
 
@@ -18,8 +21,7 @@ bool ForceDirectories(const std::string& path);
 // when the folder cannot be opened.
 std::vector<FolderEntry> ListFolder(const std::string& path);
 
-// All three follow symbolic links.
-EntryKind KindOf(const std::string& path);
+// Both follow symbolic links.
 bool EntryExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 

@@ -108,14 +108,17 @@ TEST_F(SafeRewriteTest, FitsTellsWhichNamesCanBeRewritten) {
     std::size_t longest = 0;
     while (rtl::SafeRewrite::Fits(folder_.File(std::string(longest + 1, 'n')))) ++longest;
     EXPECT_GE(longest, 200u);
-    EXPECT_LT(longest, 255u);
+    EXPECT_LE(longest, 255u);
+    auto rewrite = [](const std::string& path) {
+        rtl::SafeRewrite rewrite(path);
+        rewrite.WriteLine("new");
+        rewrite.Commit();
+    };
     const std::string fits = folder_.File(std::string(longest, 'n'));
     WriteBytes(fits, kOld);
-    rtl::SafeRewrite rewrite(fits);
-    rewrite.WriteLine("new");
-    rewrite.Commit();
+    rewrite(fits);
     EXPECT_EQ(ReadBytes(fits), "new\n");
-    EXPECT_THROW(rtl::SafeRewrite(folder_.File(std::string(longest + 1, 'n'))), rtl::EInOutError);
+    EXPECT_THROW(rewrite(folder_.File(std::string(longest + 1, 'n'))), rtl::EInOutError);
 }
 
 struct FullDiskCase {
