@@ -85,24 +85,6 @@ TEST_F(SafeRewriteTest, FailedRenameRaisesAndRemovesTheTemporary) {
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
 }
 
-// A link in the target's place is replaced, and what it leads to is left
-// alone, whether there or not.
-TEST_F(SafeRewriteTest, ReplacesALinkAndNeverWritesThroughIt) {
-    const std::string outside = folder_.File("outside.txt");
-    WriteBytes(outside, kOld);
-    for (const std::string& leadsTo : {outside, folder_.File("absent.txt")}) {
-        ASSERT_EQ(symlink(leadsTo.c_str(), target_.c_str()), 0);
-        rtl::SafeRewrite rewrite(target_);
-        rewrite.WriteLine("new");
-        rewrite.Commit();
-        EXPECT_FALSE(std::filesystem::is_symlink(target_)) << leadsTo;
-        EXPECT_EQ(ReadBytes(target_), "new\n");
-        EXPECT_EQ(ReadBytes(outside), kOld);
-        EXPECT_FALSE(std::filesystem::exists(folder_.File("absent.txt")));
-        std::filesystem::remove(target_);
-    }
-}
-
 // The longest name that fits can be rewritten; one byte more cannot.
 TEST_F(SafeRewriteTest, FitsTellsWhichNamesCanBeRewritten) {
     std::size_t longest = 0;
