@@ -360,6 +360,20 @@ TEST_F(Pupils, ChoosingLoadsTheFileWhateverItsLineEnds) {
     EXPECT_TRUE(errors_.empty());
 }
 
+// A name written by some other program in Latin-1 is kept as its bytes:
+// chosen from the list, it loads its own file.
+TEST_F(Pupils, NameInOtherBytesThanUtf8IsChosenFromTheList) {
+    const std::string eleve = "\xe9l\xe8ve";
+    Write(eleves + eleve, "Ton niveau :\n5\nTes résultats :\n");
+    form().Toutdebut();
+    chooseFromList(eleve);
+    EXPECT_EQ(joueur, eleve);
+    EXPECT_EQ(lignesDe, eleve);
+    EXPECT_EQ(niveau, 5);
+    EXPECT_EQ(form().Caption(), legende(eleve, 5));
+    EXPECT_TRUE(errors_.empty());
+}
+
 // A file whose level is no integer: the conversion error's box, the list
 // empty, the rest as the last pupil left it; the pupil's parameters are
 // not loaded and the file is closed.
