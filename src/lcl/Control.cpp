@@ -164,10 +164,12 @@ void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) 
         gtk_fixed_set_has_window(GTK_FIXED(client_), TRUE);
         g_signal_connect(client_, "expose-event", G_CALLBACK(onExpose), this);
     }
-    g_signal_connect_swapped(handle_, "realize", G_CALLBACK(+[](TWinControl* self) {
-                                 if (self->Parent()) self->Parent()->Restack();
-                             }),
-                             this);
+    // GDK raises a window each time it is mapped: a control shown again, or
+    // placed in a new parent, would come out above its later siblings.
+    g_signal_connect_data(handle_, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
+                              if (self->Parent()) self->Parent()->Restack();
+                          }),
+                          this, nullptr, G_CONNECT_AFTER);
 }
 
 bool TWinControl::Focused() const { return focus_ && gtk_widget_has_focus(focus_); }
