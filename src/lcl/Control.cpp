@@ -10,19 +10,6 @@
 
 namespace lcl {
 
-GdkColor ToGdkColor(TColor color) {
-    GdkColor c{};
-    c.red = guint16((color & 0xFF) * 257);
-    c.green = guint16(((color >> 8) & 0xFF) * 257);
-    c.blue = guint16(((color >> 16) & 0xFF) * 257);
-    return c;
-}
-
-void SetCairoColor(cairo_t* cr, TColor color) {
-    cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
-                         ((color >> 16) & 0xFF) / 255.0);
-}
-
 // ---- TControl ----
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -252,16 +239,7 @@ void TWinControl::EnabledChanged() {
 }
 
 void TWinControl::ColorChanged() {
-    if (client_) ApplyBackground(client_);
-}
-
-void TWinControl::ApplyBackground(GtkWidget* widget) const {
-    if (Color() == clDefault) {
-        gtk_widget_modify_bg(widget, GTK_STATE_NORMAL, nullptr);
-        return;
-    }
-    GdkColor c = ToGdkColor(Color());
-    gtk_widget_modify_bg(widget, GTK_STATE_NORMAL, &c);
+    if (client_) style::Ground(client_, Color());
 }
 
 gboolean TWinControl::onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self) {

@@ -40,6 +40,12 @@ void CloseByWindowManager(lcl::TForm& form);
 
 // The colour of a screen pixel, as $BBGGRR.
 lcl::TColor ScreenPixel(int x, int y);
+// The colour that covers most of a control's place on the screen, its
+// edges left out by inset pixels.
+lcl::TColor MainColour(const lcl::TControl& control, int inset = 3);
+// Saves what the window shows as window-screenshots/<test name>-<name>.png
+// in the working folder the test was started in.
+void SaveScreenshot(const lcl::TForm& form, const std::string& name);
 
 class GameWindow : public ::testing::Test {
 protected:
@@ -55,6 +61,22 @@ protected:
 
 private:
     std::string previousFolder_;
+};
+
+// The game window moved between its states by the steps of the game flow,
+// each step as it shows and hides panels, buttons and cells.
+class GameStates : public GameWindow {
+protected:
+    // "Jouer": E to R, with the cells of level 1.
+    void prepare();
+    // "Commencer": R to P, the first row shown.
+    void start();
+    // The clock's hundredth tick: P to F.
+    void endGame();
+    // "Paramètres individuels": to Q.
+    void openParameters();
+    // "Changer de joueur": to E.
+    void changePupil();
 };
 
 }  // namespace harness

@@ -4,11 +4,10 @@
 #include "Harness.h"
 
 using namespace Unit1;
-using harness::GameWindow;
 
 namespace {
 
-class Stacking : public GameWindow {
+class Stacking : public harness::GameStates {
 protected:
     // A point of the window's client area, as on the screen.
     GdkPoint onScreen(int x, int y) {
@@ -38,38 +37,6 @@ protected:
     }
     GdkPoint centre(const lcl::TControl& c) {
         return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2};
-    }
-
-    // The steps of the game flow that show and hide panels and buttons.
-    void play() {  // state P
-        form().Entree->Hide();
-        form().GroupBox1->Show();
-        nbCases = 5;
-        form().miseEnPlace(nbCases);
-        form().Panel1->Show();
-        form().BitBtn8->Hide();
-        form().BitBtn6->Show();
-    }
-    void openParameters() {  // "Paramètres individuels"
-        form().BitBtn6->Hide();
-        form().Param->Show();
-    }
-    void changePupil() {  // "Changer de joueur"
-        form().effacerCases(nbCases);
-        form().BitBtn1->SetEnabled(true);
-        form().Entree->Show();
-    }
-    void prepare() {  // "Jouer"
-        form().GroupBox1->Show();
-        form().miseEnPlace(nbCases);
-        form().BitBtn8->Show();
-        form().Entree->Hide();
-        form().BitBtn1->SetEnabled(false);
-    }
-    void endGame() {  // the hundredth tick of the clock
-        form().GroupBox1->Hide();
-        form().effacerCases(nbCases);
-        form().Fini->Show();
     }
 
     // Where the parameter panel shows its own ground over the game frame's
@@ -124,7 +91,8 @@ TEST_F(Stacking, VerifierStaysUnderCommencerAcrossRows) {
 // The parameter panel opened during a game stays above the game frame and
 // "Commencer" when the pupil is changed and a game prepared again.
 TEST_F(Stacking, ParameterPanelStaysOverTheGameThroughAChangeOfPupil) {
-    play();
+    prepare();
+    start();
     openParameters();
     expectParameterPanelOnTop("opened during a game");
     changePupil();
@@ -142,7 +110,8 @@ TEST_F(Stacking, ParameterPanelStaysOverTheGameThroughAChangeOfPupil) {
 // From the end of a game the game frame is shown again while the parameter
 // panel is open; the end panel, made after it, stays above it.
 TEST_F(Stacking, GameFrameShownAgainStaysUnderTheParameterPanel) {
-    play();
+    prepare();
+    start();
     endGame();
     openParameters();
     changePupil();
