@@ -10,6 +10,7 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     button_ = GTK_BUTTON(button);
     label_ = gtk_label_new("");
     gtk_container_add(GTK_CONTAINER(button), label_);
+    style::PushButton(button);
     gtk_container_add(GTK_CONTAINER(box), button);
     gtk_widget_show_all(button);
     g_signal_connect_swapped(button, "clicked", G_CALLBACK(+[](TButton* self) {

@@ -75,17 +75,35 @@ void Cells(GtkCellLayout* layout, const TFont& font) {
     if (desc) pango_font_description_free(desc);
 }
 
-// The theme's menu bar pads its items by one pixel more on each side than
-// the layouts' 25 pixels allow for; the height is then held at 25 whatever
-// the theme's font.
-void MenuBar(GtkWidget* bar) {
+namespace {
+
+// What the theme gives that the layouts' sizes do not allow for: a pixel of
+// padding inside a button's focus line, which cuts the captions fitted to
+// their buttons, and a pixel more around the menu bar's items than its 25
+// pixels hold.
+void useLayoutStyles() {
     static const bool parsed = [] {
-        gtk_rc_parse_string(
-            "style \"lcl-menu-bar\" { GtkMenuBar::internal-padding = 0 }\n"
-            "widget \"*.lcl-menu-bar\" style \"lcl-menu-bar\"\n");
+        gtk_rc_parse_string(R"(
+            style "lcl-push-button" { GtkButton::inner-border = {0, 0, 0, 0} }
+            widget "*.lcl-push-button" style "lcl-push-button"
+            style "lcl-menu-bar" { GtkMenuBar::internal-padding = 0 }
+            widget "*.lcl-menu-bar" style "lcl-menu-bar"
+        )");
         return true;
     }();
     (void)parsed;
+}
+
+}  // namespace
+
+void PushButton(GtkWidget* button) {
+    useLayoutStyles();
+    gtk_widget_set_name(button, "lcl-push-button");
+}
+
+// The height is held at 25 whatever the theme's font.
+void MenuBar(GtkWidget* bar) {
+    useLayoutStyles();
     gtk_widget_set_name(bar, "lcl-menu-bar");
     gtk_widget_set_size_request(bar, -1, 25);
 }

@@ -18,6 +18,8 @@ void Ground(GtkWidget* widget, TColor color);
 void TextGround(GtkWidget* widget, TColor color);
 // A button's face, in every state: pointed at, pressed and disabled too.
 void Face(GtkWidget* button, TColor color);
+// A push button whose caption has the whole inside of its frame.
+void PushButton(GtkWidget* button);
 // The font and text colour of a field (entryLike) or of a caption.
 void Text(GtkWidget* widget, const TFont& font, bool entryLike);
 // The font and text colour of the cells a cell layout draws.
