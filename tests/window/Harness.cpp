@@ -227,10 +227,12 @@ void GameWindow::SetUp() {
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
-    lcl::Application->CreateForm(Unit1::Form1);
+    CreateWindow();
     Unit1::Form1->Show();
     Pump(50);
 }
+
+void GameWindow::CreateWindow() { lcl::Application->CreateForm(Unit1::Form1); }
 
 void GameWindow::TearDown() {
     delete Unit1::Form1;

@@ -51,6 +51,9 @@ class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Creates the window into Unit1::Form1 as the program's main routine
+    // does, before the window is shown.
+    virtual void CreateWindow();
 
     Unit1::TForm1& form() { return *Unit1::Form1; }
     lcl::TEdit* cell(int i) { return form().cellule(i); }
