@@ -45,6 +45,10 @@ void Pump(int ms) {
     drain();
 }
 
+bool OnScreen(GtkWidget* widget) {
+    return gtk_widget_get_mapped(widget) && gdk_window_is_viewable(widget->window);
+}
+
 GdkRectangle ScreenRect(const lcl::TControl& control) {
     GdkRectangle r{0, 0, control.Width(), control.Height()};
     if (auto* win = dynamic_cast<const lcl::TWinControl*>(&control)) {
@@ -168,23 +172,29 @@ lcl::TColor ScreenPixel(int x, int y) {
     return color;
 }
 
-lcl::TColor MainColour(const lcl::TControl& control, int inset) {
+std::map<lcl::TColor, int> ColoursOf(const lcl::TControl& control, int inset) {
     Pump();
     GdkRectangle r = ScreenRect(control);
     const int w = r.width - 2 * inset, h = r.height - 2 * inset;
-    if (w <= 0 || h <= 0) return lcl::clDefault;
+    std::map<lcl::TColor, int> counts;
+    if (w <= 0 || h <= 0) return counts;
     GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(),
                                                    gdk_colormap_get_system(), r.x + inset,
                                                    r.y + inset, 0, 0, w, h);
     const int stride = gdk_pixbuf_get_rowstride(shot);
     const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-    std::map<lcl::TColor, int> counts;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const guchar* p = pixels + y * stride + x * 3;
             ++counts[lcl::TColor(p[0]) | lcl::TColor(p[1]) << 8 | lcl::TColor(p[2]) << 16];
         }
     g_object_unref(shot);
+    return counts;
+}
+
+lcl::TColor MainColour(const lcl::TControl& control, int inset) {
+    const std::map<lcl::TColor, int> counts = ColoursOf(control, inset);
+    if (counts.empty()) return lcl::clDefault;
     return std::max_element(counts.begin(), counts.end(),
                             [](auto& a, auto& b) { return a.second < b.second; })
         ->first;

@@ -4,6 +4,7 @@
 // and pixels read back from the screen.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace harness {
 // Runs the main loop until nothing is pending and the X server has drawn
 // everything; with ms > 0, keeps running it for that long.
 void Pump(int ms = 0);
+
+// Whether a widget is on the screen: mapped, and every window above it too
+// (a hidden panel leaves its children mapped).
+bool OnScreen(GtkWidget* widget);
 
 // A control's rectangle on the screen.
 GdkRectangle ScreenRect(const lcl::TControl& control);
@@ -40,8 +45,10 @@ void CloseByWindowManager(lcl::TForm& form);
 
 // The colour of a screen pixel, as $BBGGRR.
 lcl::TColor ScreenPixel(int x, int y);
-// The colour that covers most of a control's place on the screen, its
+// How many pixels of each colour a control's place on the screen shows, its
 // edges left out by inset pixels.
+std::map<lcl::TColor, int> ColoursOf(const lcl::TControl& control, int inset = 3);
+// The colour that covers most of it.
 lcl::TColor MainColour(const lcl::TControl& control, int inset = 3);
 // Saves what the window shows as window-screenshots/<test name>-<name>.png
 // in the working folder the test was started in.

@@ -1,5 +1,7 @@
-// What the pupil sees in each state of the window: every coloured control
-// in its colour on the screen. Each state is saved as a screenshot.
+// What the pupil sees in each state of the window: every control in its
+// place, in its colours and in its font, every text whole. Each state is
+// saved as a screenshot.
+#include <array>
 #include <functional>
 #include <map>
 
@@ -28,6 +30,37 @@ protected:
                       s.colour)
                 << s.control->Name() << " in state " << state;
         }
+        expectPlaces(state);
+    }
+
+    // Texts drawn in their font's colour: their strokes show it.
+    void expectTextColours(const std::string& state,
+                           std::initializer_list<const lcl::TControl*> controls) {
+        for (const lcl::TControl* c : controls) {
+            const auto colours = harness::ColoursOf(*c);
+            const auto shown = colours.find(c->Font().Color());
+            EXPECT_TRUE(shown != colours.end() && shown->second >= 5)
+                << "the text of " << c->Name() << " in state " << state;
+        }
+    }
+
+    // Every windowed control on the screen stands where the layout puts it
+    // in its parent's area, at its size.
+    void expectPlaces(const std::string& state) {
+        for (lcl::TComponent* component : form().Components()) {
+            auto* c = dynamic_cast<lcl::TWinControl*>(component);
+            if (!c || !harness::OnScreen(c->Handle()) ||
+                dynamic_cast<lcl::TGroupBox*>(c->Parent()))
+                continue;
+            GdkPoint at{}, area{};
+            gdk_window_get_origin(c->Handle()->window, &at.x, &at.y);
+            gdk_window_get_origin(c->Parent()->ClientWidget()->window, &area.x, &area.y);
+            int w = 0, h = 0;
+            gdk_drawable_get_size(c->Handle()->window, &w, &h);
+            EXPECT_EQ((std::array{at.x - area.x, at.y - area.y, w, h}),
+                      (std::array{c->Left(), c->Top(), c->Width(), c->Height()}))
+                << c->Name() << " in state " << state;
+        }
     }
 };
 
@@ -35,20 +68,26 @@ protected:
 
 TEST_F(Look, EveryColourShowsInEveryState) {
     TForm1& f = form();
-    expectColours("E", {{f.Entree, 0xFFDDDD, {15, 145}},
+    expectColours("E", {{&f, f.Color(), {2, 25 + 200}},
+                        {f.Entree, 0xFFDDDD, {15, 145}},
                         {f.ListBox1, 0xCFFFD0},
                         {f.Edit2, 0xEDEEFC},
                         {f.BitBtn1, 0xFDC5F0}});
+    harness::ClickCentre(*f.ComboBox1);  // the text that the focus selected, unselected
+    expectTextColours("E", {f.ComboBox1});
 
     prepare();
-    expectColours("R", {{f.gauge, 0xAA10AA}, {f.GroupBox1, f.Color()}});
+    expectColours("R", {{f.gauge, 0xAA10AA}, {f.GroupBox1, f.Color()}, {f.Shape3, lcl::clWhite}});
 
     start();
     lcl::TEdit* given = nullptr;
     for (int i = 1; i <= nbCases; ++i)
         if (cell(i)->Color() == couleurDonnee) given = cell(i);
     ASSERT_NE(given, nullptr);
-    expectColours("P", {{f.Panel1, 0x370099, {2, 2}}, {cell(nbCases), lcl::clWhite}, {given, couleurDonnee}});
+    expectColours("P", {{f.Panel1, 0x370099, {2, 2}},
+                        {cell(nbCases), lcl::clWhite},
+                        {given, couleurDonnee}});
+    expectTextColours("P", {f.BitBtn6});
 
     openParameters();
     expectColours("Q", {{f.Param, 0xF72483, {500, 200}},
@@ -59,6 +98,7 @@ TEST_F(Look, EveryColourShowsInEveryState) {
                         {f.Edit3, lcl::clWhite},
                         {f.Edit4, 0xFFFFDD},
                         {f.ComboBox4, 0xFFEAFF}});
+    expectTextColours("Q", {f.ComboBox2, f.ComboBox3, f.Edit3, f.Edit4, f.ComboBox4, f.BitBtn10});
     f.Param->Hide();
 
     endGame();
@@ -151,7 +191,7 @@ protected:
         forEachComponent(form(), [&](lcl::TComponent& c) {
             auto* label = dynamic_cast<lcl::TLabel*>(&c);
             if (!label || label->Caption().empty() || !label->Parent() ||
-                !gtk_widget_get_mapped(label->Parent()->ClientWidget()))
+                !harness::OnScreen(label->Parent()->ClientWidget()))
                 return;
             for (const GdkRectangle& word : words(*label))
                 for (lcl::TControl* sibling : label->Parent()->Controls()) {
@@ -205,7 +245,7 @@ protected:
     void expectShownTextsWhole(const std::string& state) {
         harness::Pump();
         forEachWidget(form().Handle(), [&](GtkWidget* w) {
-            if (!gtk_widget_get_mapped(w)) return;
+            if (!harness::OnScreen(w)) return;
             const std::string owner = lcl::TWinControl::OfWidget(w)->Name();
             if (GTK_IS_LABEL(w) && GTK_IS_BUTTON(gtk_widget_get_parent(w))) {
                 // A label is drawn clipped to its place in the button.
