@@ -26,6 +26,22 @@ const GdkColor* given(TColor color, GdkColor& c) {
     return &c;
 }
 
+// What the theme gives that the layouts' sizes do not allow for: a pixel of
+// padding inside a button's focus line, which cuts the captions fitted to
+// their buttons, and a pixel more around the menu bar's items than its 25
+// pixels hold.
+void useLayoutStyles() {
+    static const bool parsed = [] {
+        gtk_rc_parse_string(R"(
+            style "lcl-push-button" { GtkButton::inner-border = {0, 0, 0, 0} }
+            widget "*.lcl-push-button" style "lcl-push-button"
+            style "lcl-menu-bar" { GtkMenuBar::internal-padding = 0 }
+            widget "*.lcl-menu-bar" style "lcl-menu-bar"
+        )");
+        return true;
+    }();
+    (void)parsed;
+}
 
 }  // namespace
 
@@ -45,6 +61,11 @@ void Face(GtkWidget* button, TColor color) {
     for (GtkStateType s :
          {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE, GTK_STATE_INSENSITIVE})
         gtk_widget_modify_bg(button, s, face);
+}
+
+void PushButton(GtkWidget* button) {
+    useLayoutStyles();
+    gtk_widget_set_name(button, "lcl-push-button");
 }
 
 void Text(GtkWidget* widget, const TFont& font, bool entryLike) {
@@ -73,32 +94,6 @@ void Cells(GtkCellLayout* layout, const TFont& font) {
     }
     g_list_free(cells);
     if (desc) pango_font_description_free(desc);
-}
-
-namespace {
-
-// What the theme gives that the layouts' sizes do not allow for: a pixel of
-// padding inside a button's focus line, which cuts the captions fitted to
-// their buttons, and a pixel more around the menu bar's items than its 25
-// pixels hold.
-void useLayoutStyles() {
-    static const bool parsed = [] {
-        gtk_rc_parse_string(R"(
-            style "lcl-push-button" { GtkButton::inner-border = {0, 0, 0, 0} }
-            widget "*.lcl-push-button" style "lcl-push-button"
-            style "lcl-menu-bar" { GtkMenuBar::internal-padding = 0 }
-            widget "*.lcl-menu-bar" style "lcl-menu-bar"
-        )");
-        return true;
-    }();
-    (void)parsed;
-}
-
-}  // namespace
-
-void PushButton(GtkWidget* button) {
-    useLayoutStyles();
-    gtk_widget_set_name(button, "lcl-push-button");
 }
 
 // The height is held at 25 whatever the theme's font.

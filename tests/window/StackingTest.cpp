@@ -10,19 +10,19 @@ namespace {
 class Stacking : public harness::GameStates {
 protected:
     // A point of the window's client area, as on the screen.
-    GdkPoint onScreen(int x, int y) {
+    GdkPoint screenPoint(int x, int y) {
         GdkPoint p{};
         gdk_window_get_origin(form().ClientWidget()->window, &p.x, &p.y);
         return {p.x + x, p.y + y};
     }
     lcl::TColor colourAt(int x, int y) {
-        GdkPoint p = onScreen(x, y);
+        GdkPoint p = screenPoint(x, y);
         return harness::ScreenPixel(p.x, p.y);
     }
     // The control of this window that the pointer reaches at a point of the
     // client area.
     const lcl::TControl* reached(int x, int y) {
-        GdkPoint p = onScreen(x, y);
+        GdkPoint p = screenPoint(x, y);
         harness::MovePointer(p.x, p.y);
         GdkWindow* hit = gdk_window_at_pointer(nullptr, nullptr);
         if (!hit) return nullptr;
@@ -53,9 +53,10 @@ protected:
         EXPECT_TRUE(within(reached(overCommencer.x, overCommencer.y), form().Param));
         int clicks = 0;
         form().BitBtn8->OnClick = [&](lcl::TObject*) { ++clicks; };
-        GdkPoint p = onScreen(overCommencer.x, overCommencer.y);
+        GdkPoint p = screenPoint(overCommencer.x, overCommencer.y);
         harness::Click(p.x, p.y);
         EXPECT_EQ(clicks, 0) << "\"Commencer\" lies under the parameter panel";
+        form().BitBtn8->OnClick = nullptr;
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(Stacking, VerifierStaysUnderCommencerAcrossRows) {
     form().BitBtn6->OnClick = [&](lcl::TObject*) { ++verifier; };
     form().BitBtn8->OnClick = [&](lcl::TObject*) { ++commencer; };
     const GdkPoint at = centre(*form().BitBtn6);
-    const GdkPoint p = onScreen(at.x, at.y);
+    const GdkPoint p = screenPoint(at.x, at.y);
     for (int game = 1; game <= 3; ++game) {
         SCOPED_TRACE(game);
         form().BitBtn8->Hide();
