@@ -33,8 +33,16 @@ public:
     virtual bool SetParentComponent(TComponent* parent);
     virtual bool BindEvent(const std::string& event, const THandler& handler);
 
+    // While a layout is read into the component: settings that depend on
+    // one another (a font's parts, a text's size) wait for Loaded, which
+    // the loader calls once every component of the layout has its settings.
+    bool Loading() const { return loading_; }
+    void BeginLoading() { loading_ = true; }
+    virtual void Loaded() { loading_ = false; }
+
 private:
     TComponent* owner_;
+    bool loading_ = false;
     std::string name_;
     std::vector<TComponent*> components_;
 };

@@ -13,7 +13,10 @@ namespace lcl {
 // ---- TControl ----
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
-    font_.OnChange([this] { FontChanged(); });
+    font_.OnChange([this] {
+        if (Loading()) fontPending_ = true;
+        else FontChanged();
+    });
 }
 
 TControl::~TControl() { SetParent(nullptr); }
@@ -105,6 +108,15 @@ bool TControl::SetProperty(const std::string& key, const std::string& value) {
         } else return false;
     } else return TComponent::SetProperty(key, value);
     return true;
+}
+
+// The font reaches the widget once, whole, instead of at each of its parts.
+void TControl::Loaded() {
+    TComponent::Loaded();
+    if (fontPending_) {
+        fontPending_ = false;
+        FontChanged();
+    }
 }
 
 bool TControl::BindEvent(const std::string& event, const THandler& handler) {

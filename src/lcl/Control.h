@@ -52,6 +52,7 @@ public:
 
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
+    void Loaded() override;
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -77,6 +78,7 @@ private:
     TColor color_ = clDefault;
     TFont font_;
     bool parentFont_ = true;
+    bool fontPending_ = false;
     int tabOrder_ = -1;
 };
 

@@ -55,9 +55,15 @@ PangoLayout* TLabel::captionLayout(PangoContext* context) const {
     return layout;
 }
 
+// Measured once its caption and whole font are known.
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    if (sizePending_) adjustSize();
+}
+
 void TLabel::adjustSize() {
-    if (!autoSize_) return;
-    if (caption_.empty()) return;
+    sizePending_ = Loading();
+    if (sizePending_ || !autoSize_ || caption_.empty()) return;
     PangoContext* context = gdk_pango_context_get();
     PangoLayout* layout = captionLayout(context);
     int w, h;

@@ -20,6 +20,7 @@ public:
 
     void Paint(cairo_t* cr) override;
     bool SetProperty(const std::string& key, const std::string& value) override;
+    void Loaded() override;
 
 protected:
     void BoundsChanged() override;
@@ -31,6 +32,7 @@ private:
 
     std::string caption_;
     bool autoSize_ = true;
+    bool sizePending_ = false;
     bool transparent_ = true;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -75,6 +75,8 @@ public:
             if (!menu) fail("no menu " + menu_);
             form_.SetMenu(menu);
         }
+        form_.Loaded();
+        for (TComponent* component : form_.Components()) component->Loaded();
     }
 
 private:
@@ -99,6 +101,7 @@ private:
         if (value(group, "Class") != form_.ClassName())
             fail(std::string("the first component is not a ") + form_.ClassName());
         form_.SetName(group);
+        form_.BeginLoading();
         apply(form_, group);
     }
 
@@ -107,6 +110,7 @@ private:
         auto factory = factories().find(className);
         if (factory == factories().end()) fail("unknown class " + className + " of " + group);
         TComponent* component = factory->second(&form_);
+        component->BeginLoading();
         component->SetName(group);
         apply(*component, group);
         const std::string parent = value(group, "Parent");
