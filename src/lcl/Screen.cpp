@@ -4,7 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <set>
-#include <sstream>
+#include <string_view>
 
 namespace lcl::Screen {
 
@@ -14,13 +14,15 @@ namespace {
 
 // "-foundry-family-weight-..." gives "family [foundry]"; aliases without
 // the XLFD form are left out.
-bool familyOf(const std::string& xlfd, std::string& entry) {
-    if (xlfd.empty() || xlfd[0] != '-') return false;
-    std::istringstream fields(xlfd.substr(1));
-    std::string foundry, family;
-    if (!std::getline(fields, foundry, '-') || !std::getline(fields, family, '-')) return false;
+bool familyOf(std::string_view xlfd, std::string& entry) {
+    if (!xlfd.starts_with('-')) return false;
+    const size_t foundryEnd = xlfd.find('-', 1);
+    if (foundryEnd == std::string_view::npos) return false;
+    const size_t familyEnd = xlfd.find('-', foundryEnd + 1);
+    const std::string_view foundry = xlfd.substr(1, foundryEnd - 1);
+    const std::string_view family = xlfd.substr(foundryEnd + 1, familyEnd - foundryEnd - 1);
     if (family.empty()) return false;
-    entry = family + " [" + foundry + "]";
+    entry.assign(family).append(" [").append(foundry).append("]");
     return true;
 }
 
@@ -31,8 +33,9 @@ std::vector<std::string> Fonts() {
     int count = 0;
     char** names = XListFonts(display, "-*-*-*-*-*-*-*-*-*-*-*-*-*-*", 32767, &count);
     std::set<std::string> families;
+    std::string entry;
     for (int i = 0; i < count; ++i)
-        if (std::string entry; familyOf(names[i], entry)) families.insert(entry);
+        if (familyOf(names[i], entry)) families.insert(entry);
     if (names) XFreeFontNames(names);
     return {families.begin(), families.end()};
 }
