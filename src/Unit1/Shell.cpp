@@ -1,6 +1,8 @@
 // Start-up and the window's shell: creation, the pupil list, the widths,
 // the about box and quitting from the end panel.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Unit1/Unit1.h"
 #include "lcl/Application.h"
@@ -25,18 +27,6 @@ void TForm1::FormCreate(TObject*) {
     ComboBox5->SetItems(lcl::Screen::Fonts());
 }
 
-namespace {
-
-// Without regard to case; names that are then equal go by their bytes, so
-// that the list's order never depends on the folder's.
-bool avantDansLaListe(const std::string& a, const std::string& b) {
-    if (lcl::CollateBefore(a, b)) return true;
-    if (lcl::CollateBefore(b, a)) return false;
-    return a < b;
-}
-
-}  // namespace
-
 void TForm1::Toutdebut() {
     rtl::ForceDirectories(dossierEleves);
     rtl::ForceDirectories(dossierParam);
@@ -46,9 +36,16 @@ void TForm1::Toutdebut() {
     const lcl::TNotifyEvent choix = std::exchange(ComboBox1->OnChange, nullptr);
     ComboBox1->SetText("Qui joue ?");
     ComboBox1->OnChange = choix;
+    // Without regard to case; names that are then equal go by their bytes,
+    // so that the list's order never depends on the folder's.
+    std::vector<std::pair<std::string, std::string>> eleves;  // sort key, name
     for (const rtl::FolderEntry& entry : rtl::ListFolder(dossierEleves))
-        if (estEleve(entry.name)) ComboBox1->AddItem(entry.name);
-    ComboBox1->SortItems(avantDansLaListe);
+        if (estEleve(entry.name)) eleves.emplace_back(lcl::CollationKey(entry.name), entry.name);
+    std::sort(eleves.begin(), eleves.end());
+    std::vector<std::string> noms;
+    noms.reserve(eleves.size());
+    for (auto& eleve : eleves) noms.push_back(std::move(eleve.second));
+    ComboBox1->SetItems(noms);
 }
 
 void TForm1::Dimensions() {

@@ -9,16 +9,35 @@
 
 namespace lcl {
 
-bool CollateBefore(const std::string& a, const std::string& b) {
-    auto folded = [](const std::string& s) {
-        std::string shown = DisplayText(s);
-        gchar* up = g_utf8_strup(shown.c_str(), -1);
-        std::string r(up);
-        g_free(up);
-        return r;
-    };
-    return g_utf8_collate(folded(a).c_str(), folded(b).c_str()) < 0;
+std::string CollationKey(const std::string& text) {
+    gchar* up = g_utf8_strup(DisplayText(text).c_str(), -1);
+    gchar* key = g_utf8_collate_key(up, -1);
+    std::string k(key);
+    g_free(key);
+    g_free(up);
+    return k;
 }
+
+bool CollateBefore(const std::string& a, const std::string& b) {
+    return CollationKey(a) < CollationKey(b);
+}
+
+namespace {
+
+// Each text's key is made once, not at each comparison.
+void sortByCollation(std::vector<std::string>& texts) {
+    std::vector<std::pair<std::string, size_t>> keys;
+    keys.reserve(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) keys.emplace_back(CollationKey(texts[i]), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> sorted;
+    sorted.reserve(texts.size());
+    for (const auto& key : keys) sorted.push_back(std::move(texts[key.second]));
+    texts = std::move(sorted);
+}
+
+}  // namespace
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), text_(OnChange) { build(); }
 
@@ -26,6 +45,7 @@ void TComboBox::build() {
     GtkWidget* box = gtk_event_box_new();
     combo_ = style_ == TComboBoxStyle::csDropDown ? gtk_combo_box_entry_new_text()
                                                   : gtk_combo_box_new_text();
+    if (style_ == TComboBoxStyle::csDropDown) style::ListPopup(combo_);
     gtk_container_add(GTK_CONTAINER(box), combo_);
     gtk_widget_show(combo_);
     GtkWidget* focus = combo_;
@@ -55,12 +75,26 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     build();
 }
 
+// An item that is valid UTF-8 shows its own bytes; the others show a
+// repaired copy, kept here with the first item that shows it.
+const std::unordered_map<std::string, size_t>& TComboBox::repaired() const {
+    if (repairedStale_) {
+        repaired_.clear();
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (!g_utf8_validate(items_[i].data(), gssize(items_[i].size()), nullptr))
+                repaired_.emplace(DisplayText(items_[i]), i);
+        repairedStale_ = false;
+    }
+    return repaired_;
+}
+
 std::string TComboBox::Text() const {
     if (GtkEntry* e = entry()) {
-        std::string shown = gtk_entry_get_text(e);
-        for (const std::string& item : items_)
-            if (DisplayText(item) == shown) return item;
-        return shown;
+        const std::string shown = gtk_entry_get_text(e);
+        auto it = repaired().find(shown);
+        if (it == repaired().end()) return shown;
+        const auto first = items_.begin() + std::ptrdiff_t(it->second);
+        return std::find(items_.begin(), first, shown) != first ? shown : *first;
     }
     int i = ItemIndex();
     return i >= 0 ? items_[size_t(i)] : std::string();
@@ -77,10 +111,10 @@ void TComboBox::SetText(const std::string& text) {
 
 int TComboBox::ItemIndex() const {
     if (GtkEntry* e = entry()) {
-        std::string shown = gtk_entry_get_text(e);
-        for (size_t i = 0; i < items_.size(); ++i)
-            if (DisplayText(items_[i]) == shown) return int(i);
-        return -1;
+        const std::string shown = gtk_entry_get_text(e);
+        size_t at = size_t(std::find(items_.begin(), items_.end(), shown) - items_.begin());
+        if (auto it = repaired().find(shown); it != repaired().end()) at = std::min(at, it->second);
+        return at < items_.size() ? int(at) : -1;
     }
     return gtk_combo_box_get_active(GTK_COMBO_BOX(combo_));
 }
@@ -100,14 +134,26 @@ void TComboBox::SetMaxLength(int maxLength) {
 
 void TComboBox::SetSorted(bool sorted) {
     sorted_ = sorted;
-    if (sorted_) SortItems(CollateBefore);
+    if (!sorted_) return;
+    sortByCollation(items_);
+    refill();
 }
 
+// The box is emptied while it watches its list, so that a list-only box
+// reports the loss of its choice, and filled while it does not: each row
+// it sees added costs it more the longer the list.
 void TComboBox::refill() {
-    GtkListStore* store = GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_)));
+    GtkComboBox* box = GTK_COMBO_BOX(combo_);
+    GtkListStore* store = GTK_LIST_STORE(gtk_combo_box_get_model(box));
     gtk_list_store_clear(store);
-    for (const std::string& item : items_)
-        gtk_combo_box_append_text(GTK_COMBO_BOX(combo_), DisplayText(item).c_str());
+    g_object_ref(store);
+    gtk_combo_box_set_model(box, nullptr);
+    GtkTreeIter row;
+    for (size_t i = 0; i < items_.size(); ++i)
+        gtk_list_store_insert_with_values(store, &row, int(i), 0, DisplayText(items_[i]).c_str(), -1);
+    gtk_combo_box_set_model(box, GTK_TREE_MODEL(store));
+    g_object_unref(store);
+    repairedStale_ = true;
 }
 
 void TComboBox::AddItem(const std::string& item) {
@@ -116,6 +162,7 @@ void TComboBox::AddItem(const std::string& item) {
     gtk_combo_box_insert_text(GTK_COMBO_BOX(combo_), int(at - items_.begin()),
                               DisplayText(item).c_str());
     items_.insert(at, item);
+    repairedStale_ = true;
 }
 
 void TComboBox::ClearItems() {
@@ -125,7 +172,7 @@ void TComboBox::ClearItems() {
 
 void TComboBox::SetItems(const std::vector<std::string>& items) {
     items_ = items;
-    if (sorted_) std::stable_sort(items_.begin(), items_.end(), CollateBefore);
+    if (sorted_) sortByCollation(items_);
     refill();
 }
 

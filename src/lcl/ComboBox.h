@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "lcl/Edit.h"
@@ -44,6 +45,7 @@ private:
     void build();
     void refill();
     GtkEntry* entry() const;
+    const std::unordered_map<std::string, size_t>& repaired() const;
     static void onComboChanged(GtkComboBox*, TComboBox* self);
     static void onPopupShown(GObject*, GParamSpec*, TComboBox* self);
 
@@ -52,9 +54,13 @@ private:
     TEntryText text_;
     std::vector<std::string> items_;
     bool sorted_ = false;
+    mutable std::unordered_map<std::string, size_t> repaired_;
+    mutable bool repairedStale_ = false;
 };
 
 // Case-insensitive order in the user's locale, on the shown copy of each text.
 bool CollateBefore(const std::string& a, const std::string& b);
+// The key of that order: a before b exactly when a's key is less than b's.
+std::string CollationKey(const std::string& text);
 
 }  // namespace lcl

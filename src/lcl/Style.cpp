@@ -29,7 +29,9 @@ const GdkColor* given(TColor color, GdkColor& c) {
 // What the theme gives that the layouts' sizes do not allow for: a pixel of
 // padding inside a button's focus line, which cuts the captions fitted to
 // their buttons, and a pixel more around the menu bar's items than its 25
-// pixels hold.
+// pixels hold. And the popup of the editable combo boxes as a list rather
+// than a menu: a menu makes a widget of each item and rebuilds itself at
+// each item added.
 void useLayoutStyles() {
     static const bool parsed = [] {
         gtk_rc_parse_string(R"(
@@ -37,6 +39,8 @@ void useLayoutStyles() {
             widget "*.lcl-push-button" style "lcl-push-button"
             style "lcl-menu-bar" { GtkMenuBar::internal-padding = 0 }
             widget "*.lcl-menu-bar" style "lcl-menu-bar"
+            style "lcl-list-popup" { GtkComboBox::appears-as-list = 1 }
+            widget "*lcl-list-popup" style "lcl-list-popup"
         )");
         return true;
     }();
@@ -94,6 +98,13 @@ void Cells(GtkCellLayout* layout, const TFont& font) {
     }
     g_list_free(cells);
     if (desc) pango_font_description_free(desc);
+}
+
+// At once, so that no item is ever added to a menu.
+void ListPopup(GtkWidget* combo) {
+    useLayoutStyles();
+    gtk_widget_set_name(combo, "lcl-list-popup");
+    gtk_widget_ensure_style(combo);
 }
 
 // The height is held at 25 whatever the theme's font.

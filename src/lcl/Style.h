@@ -24,6 +24,8 @@ void PushButton(GtkWidget* button);
 void Text(GtkWidget* widget, const TFont& font, bool entryLike);
 // The font and text colour of the cells a cell layout draws.
 void Cells(GtkCellLayout* layout, const TFont& font);
+// An editable combo box whose items drop down as a list.
+void ListPopup(GtkWidget* combo);
 // The window's menu bar, as high as the layouts expect.
 void MenuBar(GtkWidget* bar);
 

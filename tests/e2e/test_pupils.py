@@ -47,13 +47,13 @@ class PupilsTest(unittest.TestCase):
 
             pupils = self.pupil_list(g.widgets())
             self.assertEqual([t.text for t in pupils.find("text")], [ASKING])
-            self.assertEqual([i.name for i in pupils.find("menu item", showing=False)], ["adam", "Lina"])
+            self.assertEqual([i.name for i in pupils.find("table cell", showing=False)], ["adam", "Lina"])
             self.assertIn("Lina", self.texts(g), "the field keeps the name")
 
             # The drop-down, opened with its arrow; Lina clicked in it.
             x, y, width, height = pupils.place
             click_at(x + width - 10, y + height // 2)
-            item = g.wait(lambda: next((i for i in g.widgets().find("menu item", "Lina")), None),
+            item = g.wait(lambda: next((i for i in g.widgets().find("table cell", "Lina")), None),
                           "the drop-down to show Lina")
             click_at(*centre(item))
             g.wait(lambda: g.title(g.window) == caption("Lina", 1), "Lina's level in the title")

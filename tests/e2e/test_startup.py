@@ -63,7 +63,7 @@ class StartupTest(unittest.TestCase):
             lists = [combo for combo in widgets.find("combo box")
                      if [t.text for t in combo.find("text")] == [ASKING]]
             self.assertEqual(len(lists), 1, f"one pupil list showing {ASKING!r}")
-            items = [item.name for item in lists[0].find("menu item")]
+            items = [item.name for item in lists[0].find("table cell", showing=False)]
             self.assertEqual(len(items), len(case["items"]), f"pupil list {items}")
             self.assertEqual(set(items), case["items"])
             self.assertEqual([i for i in items if i in case["order"]], case["order"])

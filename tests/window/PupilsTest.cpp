@@ -83,22 +83,22 @@ protected:
         const GdkRectangle box = harness::ScreenRect(list());
         harness::Click(box.x + box.width - 10, box.y + box.height / 2);
         harness::Pump(100);
-        GtkWidget* menu = nullptr;
+        GtkTreeView* dropDown = nullptr;
         GList* windows = gtk_window_list_toplevels();
-        for (GList* w = windows; w; w = w->next)
-            if (gtk_widget_get_mapped(GTK_WIDGET(w->data)) &&
-                GTK_IS_MENU(gtk_bin_get_child(GTK_BIN(w->data))))
-                menu = gtk_bin_get_child(GTK_BIN(w->data));
+        for (GList* w = windows; w; w = w->next) {
+            GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
+            if (gtk_widget_get_mapped(GTK_WIDGET(w->data)) && GTK_IS_SCROLLED_WINDOW(child))
+                dropDown = GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(child)));
+        }
         g_list_free(windows);
-        ASSERT_NE(menu, nullptr) << "the drop-down is open";
-        GList* entries = gtk_container_get_children(GTK_CONTAINER(menu));
-        GtkWidget* entry = GTK_WIDGET(g_list_nth_data(entries, guint(at - items.begin())));
-        g_list_free(entries);
-        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(dropDown, nullptr) << "the drop-down is open";
+        GtkTreePath* row = gtk_tree_path_new_from_indices(int(at - items.begin()), -1);
+        GdkRectangle cell;
+        gtk_tree_view_get_cell_area(dropDown, row, nullptr, &cell);
+        gtk_tree_path_free(row);
         gint x = 0, y = 0;
-        gdk_window_get_origin(entry->window, &x, &y);
-        harness::Click(x + entry->allocation.x + entry->allocation.width / 2,
-                       y + entry->allocation.y + entry->allocation.height / 2);
+        gdk_window_get_origin(gtk_tree_view_get_bin_window(dropDown), &x, &y);
+        harness::Click(x + cell.x + cell.width / 2, y + cell.y + cell.height / 2);
         harness::Pump(50);
     }
 
