@@ -5,6 +5,7 @@
 #include "lcl/ApplicationFonts.h"
 #include "lcl/Form.h"
 #include "lcl/Resources.h"
+#include "lcl/Style.h"
 #include "lcl/Text.h"
 #include "rtl/Folders.h"
 
@@ -31,6 +32,7 @@ TApplication::TApplication() : TComponent(nullptr), title_(programName()) {}
 void TApplication::Initialize() {
     AddApplicationFonts();
     gtk_init(nullptr, nullptr);
+    style::ShareFontsWithMetrics();
     if (GdkPixbuf* icon = LoadPixbuf("MAINICON", "ICO")) {
         gtk_window_set_default_icon(icon);
         g_object_unref(icon);

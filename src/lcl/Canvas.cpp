@@ -64,8 +64,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 namespace {
 
+// Point sizes on a canvas count 96 to the inch, whatever the screen's
+// resolution that the font map takes.
+constexpr double canvasResolution = 96;
+
 PangoLayout* layoutFor(cairo_t* cr, const TFont& font, const std::string& text) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    pango_cairo_context_set_resolution(pango_layout_get_context(layout), canvasResolution);
     PangoFontDescription* desc = font.Describe();
     if (!desc) desc = pango_font_description_from_string("Sans 10");
     if (pango_font_description_get_size(desc) == 0)

@@ -1,5 +1,7 @@
 #include "lcl/Style.h"
 
+#include <pango/pangocairo.h>
+
 namespace lcl {
 
 GdkColor ToGdkColor(TColor color) {
@@ -48,6 +50,17 @@ void useLayoutStyles() {
 }
 
 }  // namespace
+
+// Pango measures each font it loads in a context of the font map's making:
+// at the widgets' resolution, that context shares their fonts instead of
+// loading every font a second time.
+void ShareFontsWithMetrics() {
+    gtk_settings_get_default();  // which gives the screen its resolution
+    const double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
+    if (dpi > 0)
+        pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(pango_cairo_font_map_get_default()),
+                                            dpi);
+}
 
 void Ground(GtkWidget* widget, TColor color) {
     GdkColor c;

@@ -12,6 +12,9 @@ void SetCairoColor(cairo_t* cr, TColor color);
 
 namespace style {
 
+// Once GTK has started: every font loaded once, not once more for its metrics.
+void ShareFontsWithMetrics();
+
 // The ground of a widget with its own window (panels, the window's client area).
 void Ground(GtkWidget* widget, TColor color);
 // The ground of a field's text area (entries, lists).
