@@ -13,6 +13,9 @@ namespace lcl {
 void TEntryText::Attach(GtkEntry* entry, TControl* sender) {
     entry_ = entry;
     sender_ = sender;
+    // The text is never masked: a fixed masking character spares GTK a search
+    // of the entry's font for one at each change of its style.
+    gtk_entry_set_invisible_char(entry_, '*');
     last_ = gtk_entry_get_text(entry_);
     g_signal_connect(entry_, "changed", G_CALLBACK(onChanged), this);
 }
