@@ -46,6 +46,7 @@ TForm* TControl::ParentForm() const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    SettleSize();
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     left_ = left;
     top_ = top;
@@ -74,10 +75,11 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::Invalidate() const {
-    if (!parent_ || !parent_->ClientWidget()) return;
+    if (!parent_ || !parent_->ClientWidget() || !gtk_widget_is_drawable(parent_->ClientWidget()))
+        return;
     gtk_widget_queue_draw_area(parent_->ClientWidget(), parent_->ClientOffsetX() + left_,
-                               parent_->ClientOffsetY() + top_, std::max(width_, 0),
-                               std::max(height_, 0));
+                               parent_->ClientOffsetY() + top_, std::max(Width(), 0),
+                               std::max(Height(), 0));
 }
 
 void TControl::Fire(const TNotifyEvent& event) {

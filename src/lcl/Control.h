@@ -26,12 +26,18 @@ public:
 
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
-    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
-    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
-    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    int Width() const {
+        SettleSize();
+        return width_;
+    }
+    int Height() const {
+        SettleSize();
+        return height_;
+    }
+    void SetLeft(int left) { SetBounds(left, top_, Width(), Height()); }
+    void SetTop(int top) { SetBounds(left_, top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, Height()); }
+    void SetHeight(int height) { SetBounds(left_, top_, Width(), height); }
     void SetBounds(int left, int top, int width, int height);
 
     bool Visible() const { return visible_; }
@@ -64,6 +70,9 @@ protected:
     virtual void ColorChanged() {}
     virtual void FontChanged() {}
     virtual void ParentChanged() {}
+    // A control that sizes itself to its content may leave the measuring
+    // until its size is first asked for.
+    virtual void SettleSize() const {}
     // Redraws the control's place on its parent.
     void Invalidate() const;
 

@@ -12,13 +12,12 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {}
 void TLabel::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    adjustSize();
-    Invalidate();
+    textChanged();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
-    adjustSize();
+    textChanged();
 }
 
 void TLabel::SetTransparent(bool transparent) {
@@ -39,10 +38,7 @@ void TLabel::BoundsChanged() {
     TGraphicControl::BoundsChanged();
 }
 
-void TLabel::FontChanged() {
-    adjustSize();
-    TGraphicControl::FontChanged();
-}
+void TLabel::FontChanged() { textChanged(); }
 
 PangoLayout* TLabel::captionLayout(PangoContext* context) const {
     PangoLayout* layout = pango_layout_new(context);
@@ -55,22 +51,24 @@ PangoLayout* TLabel::captionLayout(PangoContext* context) const {
     return layout;
 }
 
-// Measured once its caption and whole font are known.
-void TLabel::Loaded() {
-    TGraphicControl::Loaded();
-    if (sizePending_) adjustSize();
+// An auto-sized label is measured when its bounds are next needed, which
+// for a label not yet shown may be never: measuring loads its font.
+void TLabel::textChanged() {
+    sizePending_ = autoSize_ && !caption_.empty();
+    if (sizePending_) TGraphicControl::BoundsChanged();
+    else Invalidate();
 }
 
-void TLabel::adjustSize() {
-    sizePending_ = Loading();
-    if (sizePending_ || !autoSize_ || caption_.empty()) return;
+void TLabel::SettleSize() const {
+    if (!sizePending_) return;
+    sizePending_ = false;
     PangoContext* context = gdk_pango_context_get();
     PangoLayout* layout = captionLayout(context);
     int w, h;
     pango_layout_get_pixel_size(layout, &w, &h);
     g_object_unref(layout);
     g_object_unref(context);
-    SetBounds(Left(), Top(), w, h);
+    const_cast<TLabel*>(this)->SetBounds(Left(), Top(), w, h);
 }
 
 void TLabel::Paint(cairo_t* cr) {

@@ -20,19 +20,19 @@ public:
 
     void Paint(cairo_t* cr) override;
     bool SetProperty(const std::string& key, const std::string& value) override;
-    void Loaded() override;
 
 protected:
     void BoundsChanged() override;
     void FontChanged() override;
+    void SettleSize() const override;
 
 private:
-    void adjustSize();
+    void textChanged();
     PangoLayout* captionLayout(PangoContext* context) const;
 
     std::string caption_;
     bool autoSize_ = true;
-    bool sizePending_ = false;
+    mutable bool sizePending_ = false;
     bool transparent_ = true;
     std::unique_ptr<TCanvas> canvas_;
 };
