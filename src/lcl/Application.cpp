@@ -30,13 +30,14 @@ TApplication* Application = new TApplication();
 TApplication::TApplication() : TComponent(nullptr), title_(programName()) {}
 
 void TApplication::Initialize() {
-    AddApplicationFonts();
+    StartFontSetup();
     gtk_init(nullptr, nullptr);
     style::ShareFontsWithMetrics();
     if (GdkPixbuf* icon = LoadPixbuf("MAINICON", "ICO")) {
         gtk_window_set_default_icon(icon);
         g_object_unref(icon);
     }
+    AddApplicationFonts();
 }
 
 void TApplication::Run() {

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 #include <glib.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <string>
 
@@ -9,14 +11,22 @@
 
 namespace lcl {
 
+void StartFontSetup() { pango_cairo_font_map_get_default(); }
+
 void AddApplicationFonts() {
     const std::string program = rtl::ProgramFile();
     if (program.empty()) return;
     gchar* beside = g_path_get_dirname(program.c_str());
     const std::string folder = std::string(beside) + "/fonts";
     g_free(beside);
-    if (rtl::DirectoryExists(folder))
-        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.c_str()));
+    if (!rtl::DirectoryExists(folder)) return;
+    // Waits for the setup that StartFontSetup began: the fonts go into it,
+    // and pango forgets the list of fonts it took from it.
+    PangoFontMap* fontMap = pango_cairo_font_map_get_default();
+    PangoFcFontMap* fcFontMap = PANGO_IS_FC_FONT_MAP(fontMap) ? PANGO_FC_FONT_MAP(fontMap) : nullptr;
+    FcConfig* config = fcFontMap ? pango_fc_font_map_get_config(fcFontMap) : nullptr;
+    FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.c_str()));
+    if (fcFontMap) pango_fc_font_map_config_changed(fcFontMap);
 }
 
 }  // namespace lcl
