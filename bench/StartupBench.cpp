@@ -1,7 +1,9 @@
 // Start-up of the game beside a bare GTK 2 window, started alternately on
 // the same display: time from exec to the MapNotify of a window titled as
 // expected, and peak resident memory (VmHWM) a moment after. Prints each
-// program's medians and the game's ratios to the bare window.
+// program's medians (and fastest runs, and the time its main thread has run
+// by the map, which other loads on the machine disturb less) and the game's
+// ratios to the bare window.
 //
 // Usage: startup_bench GAME BARE [runs] [pupils]
 // Each run starts in a fresh folder; with pupils > 0 the game's data folder
@@ -30,6 +32,7 @@ namespace {
 
 struct Sample {
     double ms;
+    double cpuMs;  // the time its main thread has run by the map
     long hwmKiB;
 };
 
@@ -48,6 +51,15 @@ std::string windowTitle(Display* display, Window window) {
         XFree(value);
     }
     return title;
+}
+
+// Time the program's main thread has run so far, from its schedstat.
+double mainThreadMs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
+                       "/schedstat");
+    double ns = -1;
+    stat >> ns;
+    return ns / 1e6;
 }
 
 long peakResidentKiB(pid_t pid) {
@@ -81,7 +93,7 @@ Sample run(Display* display, const std::string& program, const std::string& titl
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    double ms = -1;
+    double ms = -1, cpuMs = -1;
     while (ms < 0) {
         if (Clock::now() - start > std::chrono::minutes(30)) {
             std::fprintf(stderr, "%s: no window after 30 minutes\n", program.c_str());
@@ -95,8 +107,10 @@ Sample run(Display* display, const std::string& program, const std::string& titl
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify &&
-            windowTitle(display, event.xmap.window).rfind(title, 0) == 0)
+            windowTitle(display, event.xmap.window).rfind(title, 0) == 0) {
             ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            cpuMs = mainThreadMs(pid);
+        }
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const long hwm = peakResidentKiB(pid);
@@ -104,7 +118,7 @@ Sample run(Display* display, const std::string& program, const std::string& titl
     waitpid(pid, nullptr, 0);
     XSelectInput(display, DefaultRootWindow(display), NoEventMask);
     fs::remove_all(folder);
-    return {ms, hwm};
+    return {ms, cpuMs, hwm};
 }
 
 template <class T>
@@ -128,20 +142,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
-    std::vector<double> gameMs, bareMs;
+    std::vector<double> gameMs, bareMs, gameCpu, bareCpu;
     std::vector<long> gameKiB, bareKiB;
     for (int i = 0; i < runs; ++i) {
         const Sample g = run(display, game, "Compléter des suites", pupils);
         const Sample b = run(display, bare, "Bare window", 0);
-        gameMs.push_back(g.ms), gameKiB.push_back(g.hwmKiB);
-        bareMs.push_back(b.ms), bareKiB.push_back(b.hwmKiB);
+        gameMs.push_back(g.ms), gameCpu.push_back(g.cpuMs), gameKiB.push_back(g.hwmKiB);
+        bareMs.push_back(b.ms), bareCpu.push_back(b.cpuMs), bareKiB.push_back(b.hwmKiB);
     }
     const double gm = median(gameMs), bm = median(bareMs);
+    const double gmin = *std::min_element(gameMs.begin(), gameMs.end());
+    const double bmin = *std::min_element(bareMs.begin(), bareMs.end());
+    const double gc = median(gameCpu), bc = median(bareCpu);
     const long gk = median(gameKiB), bk = median(bareKiB);
     std::printf("pupils %d, runs %d\n", pupils, runs);
-    std::printf("game: start-up %.1f ms, peak memory %ld KiB\n", gm, gk);
-    std::printf("bare: start-up %.1f ms, peak memory %ld KiB\n", bm, bk);
-    std::printf("ratios: start-up %.2f, peak memory %.2f\n", gm / bm, double(gk) / double(bk));
+    std::printf("game: start-up %.1f ms (fastest %.1f), main thread %.1f ms, peak memory %ld KiB\n",
+                gm, gmin, gc, gk);
+    std::printf("bare: start-up %.1f ms (fastest %.1f), main thread %.1f ms, peak memory %ld KiB\n",
+                bm, bmin, bc, bk);
+    std::printf("ratios: start-up %.2f (fastest %.2f, main thread %.2f), peak memory %.2f\n", gm / bm,
+                gmin / bmin, gc / bc, double(gk) / double(bk));
     XCloseDisplay(display);
     return 0;
 }
