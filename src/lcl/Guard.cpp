@@ -17,4 +17,8 @@ void RunHandler(const std::function<void()>& handler) {
     }
 }
 
+void Fire(TNotifyEvent handler, TObject* sender) {
+    if (handler) RunHandler([&] { handler(sender); });
+}
+
 }  // namespace lcl
