@@ -101,8 +101,9 @@ void TComboBox::SetSorted(bool sorted) {
     if (sorted_) SortItems(CollateBefore);
 }
 
-// GTK 2 reports a lost chosen row with each row it deletes after it; the
-// box reports its text once the list is whole.
+// GTK 2 reports a change with every row deleted while no row is chosen, the
+// chosen row's own deletion included; the box reports its text once, when
+// the list is whole again.
 void TComboBox::refill() {
     refilling_ = true;
     GtkListStore* store = GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_)));

@@ -122,8 +122,8 @@ TWinControl::~TWinControl() {
     if (TForm* form = ParentForm()) form->ForgetFocus(this);
     for (TControl* c : controls_) c->parent_ = nullptr;
     controls_.clear();
-    SetParent(nullptr);
     releaseWidgets();
+    SetParent(nullptr);
 }
 
 // The subclasses have dropped their own handlers by now; these go before
@@ -183,8 +183,9 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
     std::erase(controls_, control);
-    if (auto* win = dynamic_cast<TWinControl*>(control); win && client_ && win->handle_) {
-        gtk_container_remove(GTK_CONTAINER(client_), win->Handle());
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
+        // The widget of a control being destroyed leaves as it goes.
+        if (win->handle_) gtk_container_remove(GTK_CONTAINER(client_), win->Handle());
         UpdateFocusChain();
     } else if (client_)
         gtk_widget_queue_draw(client_);

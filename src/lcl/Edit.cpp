@@ -36,7 +36,8 @@ void TEntryText::onChanged(GtkEditable*, TEntryText* self) {
     std::string now = self->Text();
     if (now == self->last_) return;
     self->last_ = now;
-    self->changed_();
+    const std::function<void()> changed = self->changed_;  // the handler may free self
+    changed();
 }
 
 // ---- TEdit ----

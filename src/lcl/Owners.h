@@ -6,6 +6,8 @@
 
 #include <gtk/gtk.h>
 
+#include "lcl/Guard.h"
+
 namespace lcl::owned {
 
 template <auto Free>
@@ -35,12 +37,9 @@ Object<T> Keep(T* object) {
 }
 
 // A widget this side keeps for itself: taken from its floating reference,
-// destroyed and let go when the owner goes.
+// destroyed and let go when the owner goes (see ReleaseWidget).
 struct WidgetRelease {
-    void operator()(GtkWidget* widget) const {
-        gtk_widget_destroy(widget);
-        g_object_unref(widget);
-    }
+    void operator()(GtkWidget* widget) const { ReleaseWidget(widget); }
 };
 using Widget = std::unique_ptr<GtkWidget, WidgetRelease>;
 inline Widget Sink(GtkWidget* floating) { return Widget(GTK_WIDGET(g_object_ref_sink(floating))); }
