@@ -14,7 +14,21 @@ namespace {
 int handlersRunning = 0;
 std::vector<GtkWidget*> released;
 
+// GTK 2 keeps the grab of an open drop-down when its box is destroyed, and
+// the window then takes no more input: the drop-downs inside close first.
+void closeDropDowns(GtkWidget* widget) {
+    if (GTK_IS_COMBO_BOX(widget)) {
+        gboolean shown = FALSE;
+        g_object_get(widget, "popup-shown", &shown, nullptr);
+        if (shown) gtk_combo_box_popdown(GTK_COMBO_BOX(widget));
+    }
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget),
+                             [](GtkWidget* child, gpointer) { closeDropDowns(child); }, nullptr);
+}
+
 void destroy(GtkWidget* widget) {
+    closeDropDowns(widget);
     gtk_widget_destroy(widget);
     g_object_unref(widget);
 }

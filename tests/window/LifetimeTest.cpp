@@ -32,6 +32,16 @@ protected:
         harness::Pump();
         return box;
     }
+    // No grab of a closed list holds the input: a click reaches a button.
+    void expectInputReachesTheWindow() {
+        auto* button = place<lcl::TButton>();
+        int clicks = 0;
+        button->OnClick = [&](lcl::TObject*) { ++clicks; };
+        harness::ClickCentre(*button);
+        EXPECT_EQ(clicks, 1) << "a click after the box has gone";
+        EXPECT_EQ(gtk_grab_get_current(), nullptr);
+        delete button;
+    }
     bool owned(const lcl::TComponent* c) const {
         const auto& all = Unit1::Form1->Components();
         return std::find(all.begin(), all.end(), c) != all.end();
@@ -287,6 +297,7 @@ TEST_F(Lifetimes, BoxFreedWhileItsDropDownIsOpen) {
         delete box;
         harness::Pump(100);
         EXPECT_EQ(changes, 0) << "the list closing with the box reports nothing";
+        expectInputReachesTheWindow();
     }
 }
 
@@ -303,6 +314,7 @@ TEST_F(Lifetimes, BoxFreedByItsDropDown) {
     harness::Pump(100);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(owned(box));
+    expectInputReachesTheWindow();
 
     // By the change that a choice in the open list makes.
     box = placeBox(lcl::TComboBoxStyle::csDropDownList, {"oui", "non"});
@@ -321,4 +333,5 @@ TEST_F(Lifetimes, BoxFreedByItsDropDown) {
     harness::Pump(100);
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(owned(box));
+    expectInputReachesTheWindow();
 }
