@@ -3,7 +3,6 @@
 
 namespace Unit1 {
 
-void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
 void TForm1::ComboBox5Change(TObject*) {}
 void TForm1::ComboBox5Exit(TObject*) {}
 void TForm1::ComboBox5GetItems(TObject*) {}
@@ -33,7 +32,6 @@ void TForm1::Button5Click(TObject*) {}
 void TForm1::Timer2Timer(TObject*) {}
 void TForm1::MenuItem5Click(TObject*) {}
 void TForm1::MenuItem6Click(TObject*) {}
-void TForm1::MenuItem4Click(TObject*) {}
 void TForm1::MenuItem8Click(TObject*) {}
 void TForm1::Timer4Timer(TObject*) {}
 
@@ -44,8 +42,6 @@ void TForm1::sauverParametres(const std::string&) {}
 void TForm1::chargeParametres(const std::string&) {}
 void TForm1::jouer() {}
 void TForm1::reinitialiser() {}
-void TForm1::sauveResultat() {}
-void TForm1::enregistrer(const std::string&, const std::string&) {}
 void TForm1::afficherParam() {}
 void TForm1::quitterParam() {}
 bool estEleve(const std::string&) { return false; }

@@ -1,24 +1,79 @@
 #include "rtl/SafeRewrite.h"
 
 #include <fcntl.h>
+#include <glib.h>
 #include <glib/gstdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "rtl/InOutFailure.h"
 
 namespace rtl {
 
+namespace {
+
+// Where a symbolic link leads; the path itself otherwise, or when the link
+// leads nowhere.
+std::string LinkTarget(const std::string& path) {
+    GStatBuf status;
+    if (g_lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(path.c_str()),
+                                                          &g_free);
+    return folder.get();
+}
+
+// Makes a rename in the folder last through a crash. The rename is done by
+// then, so a folder that cannot be synced is no failure of the rewrite.
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd == -1) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
 SafeRewrite::SafeRewrite(std::string path)
-    : path_(std::move(path)), tempPath_(path_ + ".XXXXXX"), fd_(-1), file_(nullptr) {
-    // Created with 0666 under the umask, as any new file, not mkstemp's 0600.
-    fd_ = g_mkstemp_full(tempPath_.data(), O_WRONLY | O_CLOEXEC, 0666);
+    : path_(std::move(path)),
+      target_(LinkTarget(path_)),
+      folder_(FolderOf(target_)),
+      workFolder_(folder_ + "/.rewrite-XXXXXX"),
+      fd_(-1),
+      file_(nullptr) {
+    GStatBuf old;
+    const bool replacing = g_stat(target_.c_str(), &old) == 0;
+    // As opening the old file for writing would refuse.
+    if (replacing && S_ISDIR(old.st_mode)) RaiseInOutError("Cannot open", path_, EISDIR);
+    if (replacing && access(target_.c_str(), W_OK) != 0) RaiseInOutError("Cannot open", path_, errno);
+
+    if (!g_mkdtemp_full(workFolder_.data(), 0700)) {
+        const int error = errno;
+        workFolder_.clear();
+        Fail("Cannot create a temporary file beside", error);
+    }
+    tempPath_ = workFolder_ + "/new";
+    // A new target is made with 0666 under the umask, as any new file.
+    fd_ = g_open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ == -1) {
         const int error = errno;
         tempPath_.clear();
         Fail("Cannot create a temporary file beside", error);
+    }
+    if (replacing) {
+        // Only root may give the file to another owner; otherwise it stays ours.
+        [[maybe_unused]] const int owned = fchown(fd_, old.st_uid, old.st_gid);
+        if (fchmod(fd_, old.st_mode & 07777) != 0) Fail("Cannot write", errno);
     }
     file_ = fdopen(fd_, "w");
     if (!file_) Fail("Cannot write", errno);
@@ -36,6 +91,10 @@ void SafeRewrite::Abandon() noexcept {
     if (!tempPath_.empty()) {
         g_unlink(tempPath_.c_str());
         tempPath_.clear();
+    }
+    if (!workFolder_.empty()) {
+        g_rmdir(workFolder_.c_str());
+        workFolder_.clear();
     }
 }
 
@@ -58,8 +117,10 @@ void SafeRewrite::Commit() {
     std::FILE* file = std::exchange(file_, nullptr);
     fd_ = -1;
     if (std::fclose(file) != 0) Fail("Cannot write", errno);
-    if (g_rename(tempPath_.c_str(), path_.c_str()) != 0) Fail("Cannot replace", errno);
+    if (g_rename(tempPath_.c_str(), target_.c_str()) != 0) Fail("Cannot replace", errno);
     tempPath_.clear();
+    Abandon();
+    SyncFolder(folder_);
 }
 
 }  // namespace rtl
