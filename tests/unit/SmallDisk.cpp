@@ -59,3 +59,10 @@ void SmallDisk::Fill() {
     }
     close(fd);
 }
+
+void SmallDisk::Unfill() {
+    if (mounted_)
+        unlink((mountPoint_.Path() + "/filler").c_str());
+    else
+        SetFileSizeLimit(kCapacity);
+}
