@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -16,16 +15,6 @@
 namespace rtl {
 
 namespace {
-
-// Where a symbolic link leads; the path itself otherwise, or when the link
-// leads nowhere.
-std::string LinkTarget(const std::string& path) {
-    GStatBuf status;
-    if (g_lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr),
-                                                           &std::free);
-    return real ? std::string(real.get()) : path;
-}
 
 std::string FolderOf(const std::string& path) {
     const std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(path.c_str()),
@@ -46,16 +35,17 @@ void SyncFolder(const std::string& folder) {
 
 SafeRewrite::SafeRewrite(std::string path)
     : path_(std::move(path)),
-      target_(LinkTarget(path_)),
-      folder_(FolderOf(target_)),
+      folder_(FolderOf(path_)),
       workFolder_(folder_ + "/.rewrite-XXXXXX"),
       fd_(-1),
       file_(nullptr) {
+    // A link in the target's place is replaced, never written through.
     GStatBuf old;
-    const bool replacing = g_stat(target_.c_str(), &old) == 0;
+    const bool exists = g_lstat(path_.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) RaiseInOutError("Cannot open", path_, EISDIR);
+    const bool replacing = exists && S_ISREG(old.st_mode);
     // As opening the old file for writing would refuse.
-    if (replacing && S_ISDIR(old.st_mode)) RaiseInOutError("Cannot open", path_, EISDIR);
-    if (replacing && access(target_.c_str(), W_OK) != 0) RaiseInOutError("Cannot open", path_, errno);
+    if (replacing && access(path_.c_str(), W_OK) != 0) RaiseInOutError("Cannot open", path_, errno);
 
     if (!g_mkdtemp_full(workFolder_.data(), 0700)) {
         const int error = errno;
@@ -63,7 +53,8 @@ SafeRewrite::SafeRewrite(std::string path)
         Fail("Cannot create a temporary file beside", error);
     }
     tempPath_ = workFolder_ + "/new";
-    // A new target is made with 0666 under the umask, as any new file.
+    // Made with 0666 under the umask, as any new file; an old file's
+    // permissions are then given to it.
     fd_ = g_open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ == -1) {
         const int error = errno;
@@ -117,7 +108,7 @@ void SafeRewrite::Commit() {
     std::FILE* file = std::exchange(file_, nullptr);
     fd_ = -1;
     if (std::fclose(file) != 0) Fail("Cannot write", errno);
-    if (g_rename(tempPath_.c_str(), target_.c_str()) != 0) Fail("Cannot replace", errno);
+    if (g_rename(tempPath_.c_str(), path_.c_str()) != 0) Fail("Cannot replace", errno);
     tempPath_.clear();
     Abandon();
     SyncFolder(folder_);

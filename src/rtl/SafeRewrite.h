@@ -13,7 +13,7 @@ namespace rtl {
 // and its folder are removed when the rewrite is not committed. Should the
 // program die part-way, the target is whole, old or new, and whatever is
 // left over sits in a folder, never beside the target as a file of its own.
-// A symbolic link is kept: the file it leads to is rewritten.
+// A symbolic link in the target's place is replaced, never written through.
 class SafeRewrite {
 public:
     explicit SafeRewrite(std::string path);
@@ -28,8 +28,7 @@ private:
     [[noreturn]] void Fail(const char* action, int error);
     void Abandon() noexcept;  // closes and removes the new file and its folder
 
-    std::string path_;        // as given, for the messages
-    std::string target_;      // the file replaced
+    std::string path_;        // the target
     std::string folder_;      // the target's folder
     std::string workFolder_;  // holds the new file; empty once removed
     std::string tempPath_;    // the new file; empty once renamed or removed

@@ -84,19 +84,6 @@ TEST_F(SafeRewriteTest, CommitCreatesAMissingTargetUnderTheUmask) {
     EXPECT_EQ(Mode(target_), 0640u);
 }
 
-TEST_F(SafeRewriteTest, ALinkStaysAndWhatItLeadsToIsRewritten) {
-    fs::create_directory(folder_.File("shared"));
-    const std::string real = folder_.File("shared/pupils.txt");
-    WriteBytes(real, kOld);
-    fs::create_symlink("shared/pupils.txt", target_);
-    rtl::SafeRewrite rewrite(target_);
-    rewrite.WriteLine("through the link");
-    rewrite.Commit();
-    EXPECT_TRUE(fs::is_symlink(target_));
-    EXPECT_EQ(ReadBytes(real), "through the link\n");
-    EXPECT_THAT(EntryNames(folder_.File("shared")), ElementsAre("pupils.txt"));
-}
-
 TEST_F(SafeRewriteTest, UntilCommitTheNewLinesAreOnlyInAFolder) {
     WriteBytes(target_, kOld);
     {
@@ -130,6 +117,24 @@ TEST_F(SafeRewriteTest, FailedRenameRaisesAndRemovesTheNewFile) {
     EXPECT_THROW(rewrite.Commit(), rtl::EInOutError);
     EXPECT_EQ(ReadBytes(target_ + "/inside.txt"), kOld);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
+}
+
+// A link in the target's place is replaced, and what it leads to is left
+// alone, whether there or not.
+TEST_F(SafeRewriteTest, ReplacesALinkAndNeverWritesThroughIt) {
+    const std::string outside = folder_.File("outside.txt");
+    WriteBytes(outside, kOld);
+    for (const std::string& leadsTo : {outside, folder_.File("absent.txt")}) {
+        ASSERT_EQ(symlink(leadsTo.c_str(), target_.c_str()), 0);
+        rtl::SafeRewrite rewrite(target_);
+        rewrite.WriteLine("new");
+        rewrite.Commit();
+        EXPECT_FALSE(std::filesystem::is_symlink(target_)) << leadsTo;
+        EXPECT_EQ(ReadBytes(target_), "new\n");
+        EXPECT_EQ(ReadBytes(outside), kOld);
+        EXPECT_FALSE(std::filesystem::exists(folder_.File("absent.txt")));
+        std::filesystem::remove(target_);
+    }
 }
 
 TEST_F(SafeRewriteTest, ReadOnlyFolderRaisesAndLeavesTheTarget) {
