@@ -42,6 +42,7 @@ SafeRewrite::SafeRewrite(std::string path)
     // A link in the target's place is replaced, never written through.
     GStatBuf old;
     const bool exists = g_lstat(path_.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) RaiseInOutError("Cannot open", path_, errno);
     if (exists && S_ISDIR(old.st_mode)) RaiseInOutError("Cannot open", path_, EISDIR);
     const bool replacing = exists && S_ISREG(old.st_mode);
     // As opening the old file for writing would refuse.
