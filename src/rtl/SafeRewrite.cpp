@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <glib/gstdio.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,10 @@
 namespace rtl {
 
 namespace {
+
+// The private folder made beside the target, and the new file in it.
+constexpr std::string_view workFolderTemplate = "/.rewrite-XXXXXX";
+constexpr std::string_view newFileName = "/new";
 
 std::string FolderOf(const std::string& path) {
     const std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(path.c_str()),
@@ -33,10 +38,20 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+bool SafeRewrite::Fits(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name = path.size() - (slash == std::string::npos ? 0 : slash + 1);
+    long nameMax = pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (nameMax <= 0) nameMax = NAME_MAX;
+    return name <= std::size_t(nameMax) && path.size() < PATH_MAX &&
+           folder.size() + workFolderTemplate.size() + newFileName.size() < PATH_MAX;
+}
+
 SafeRewrite::SafeRewrite(std::string path)
     : path_(std::move(path)),
       folder_(FolderOf(path_)),
-      workFolder_(folder_ + "/.rewrite-XXXXXX"),
+      workFolder_(folder_ + std::string(workFolderTemplate)),
       fd_(-1),
       file_(nullptr) {
     // A link in the target's place is replaced, never written through.
@@ -53,7 +68,7 @@ SafeRewrite::SafeRewrite(std::string path)
         workFolder_.clear();
         Fail("Cannot create a temporary file beside", error);
     }
-    tempPath_ = workFolder_ + "/new";
+    tempPath_ = workFolder_ + std::string(newFileName);
     // Made with 0666 under the umask, as any new file; an old file's
     // permissions are then given to it.
     fd_ = g_open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -188,6 +188,25 @@ TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
     EXPECT_GT(EntryNames(folder_.Path()).size(), 1u) << "some kills came part-way";
 }
 
+// The longest name that fits can be rewritten; one byte more cannot. The
+// new file's name is not made from the target's, so every name that the
+// folder can hold fits.
+TEST_F(SafeRewriteTest, FitsTellsWhichNamesCanBeRewritten) {
+    std::size_t longest = 0;
+    while (rtl::SafeRewrite::Fits(folder_.File(std::string(longest + 1, 'n')))) ++longest;
+    EXPECT_EQ(longest, std::size_t(pathconf(folder_.Path().c_str(), _PC_NAME_MAX)));
+    auto rewrite = [](const std::string& path) {
+        rtl::SafeRewrite rewrite(path);
+        rewrite.WriteLine("new");
+        rewrite.Commit();
+    };
+    const std::string fits = folder_.File(std::string(longest, 'n'));
+    WriteBytes(fits, kOld);
+    rewrite(fits);
+    EXPECT_EQ(ReadBytes(fits), "new\n");
+    EXPECT_THROW(rewrite(folder_.File(std::string(longest + 1, 'n'))), rtl::EInOutError);
+}
+
 struct FullDiskCase {
     const char* name;
     bool fillFirst;

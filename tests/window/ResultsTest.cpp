@@ -311,3 +311,35 @@ TEST_F(RecordingTest, AKilledRewriteAddsNoPupil) {
     form().Toutdebut();
     EXPECT_EQ(form().ComboBox1->Items(), std::vector<std::string>{"Lina"});
 }
+
+// After the rewrite the file is loaded again: the lines list, the level
+// and the caption show what the file now holds.
+TEST_F(RecordingTest, TheRecordedFileIsLoadedAgain) {
+    choose("Lina", kLinaFile);
+    levelGame(7, 6);
+    form().sauveResultat();
+    const std::string line = today() + " -> Niveau 7 (C) 0 à 99 : 6 point(s).";
+    EXPECT_EQ(form().ListBox1->Items(),
+              (std::vector<std::string>{"Ton niveau :", "8", "Tes résultats :", kOlder, line}));
+    EXPECT_EQ(lignesDe, "Lina");
+    EXPECT_EQ(niveau, 8);
+    EXPECT_EQ(form().Caption(),
+              " Compléter des suites de nombres. Tu es Lina et tu joues au niveau 8.");
+    EXPECT_TRUE(errors_.empty());
+}
+
+// A file whose level cannot be read loads nothing into the lines list: a
+// game played under that name afterwards leaves the file as it is.
+TEST_F(RecordingTest, AFileThatFailedToLoadIsNeverRewritten) {
+    choose("Li", "Ton niveau :\n3\nTes résultats :\n");
+    const std::string lina = "Ton niveau :\nsept\nTes résultats :\n" + kOlder + "\n";
+    WriteFile(pupilFile("Lina"), lina);
+    form().ComboBox1->SetText("Lina");
+    ASSERT_EQ(errors_.size(), 1u) << "the level line is not a number";
+    EXPECT_EQ(joueur, "Lina");
+    levelGame(3, 6);
+    form().sauveResultat();
+    EXPECT_EQ(ReadFile(pupilFile("Lina")), lina);
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(ReadFile(pupilFile("Li")), "Ton niveau :\n3\nTes résultats :\n");
+}
