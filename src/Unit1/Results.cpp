@@ -50,7 +50,7 @@ void TForm1::sauveResultat() {
 }
 
 void TForm1::enregistrer(const std::string& nom, const std::string& ligne) {
-    if (score == 0 || nom == "null" || dejaEnregistre == 1 || !nommeUnFichier(nom)) {
+    if (score == 0 || nom == aucunJoueur || dejaEnregistre == 1 || !nommeUnFichier(nom)) {
         dejaEnregistre = 1;
         return;
     }
