@@ -27,10 +27,7 @@ void TButton::SetCaption(const std::string& caption) {
     gtk_label_set_text(GTK_LABEL(label_), DisplayText(caption).c_str());
 }
 
-void TButton::Click() {
-    const auto kept = owned::Keep(button_);
-    gtk_button_clicked(button_);
-}
+void TButton::Click() { gtk_button_clicked(button_); }
 
 void TButton::ColorChanged() { style::Face(GTK_WIDGET(button_), Color()); }
 

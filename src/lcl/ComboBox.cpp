@@ -88,7 +88,6 @@ void TComboBox::SetItemIndex(int index) {
         text_->SetText(index < 0 ? std::string() : items_[size_t(index)]);
         return;
     }
-    const auto kept = owned::Keep(combo_);
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
 }
 

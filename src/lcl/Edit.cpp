@@ -21,13 +21,11 @@ void TEntryText::SetText(const std::string& text) {
     if (maxLength_ > 0 && g_utf8_strlen(shown.c_str(), -1) > maxLength_)
         shown.resize(size_t(g_utf8_offset_to_pointer(shown.c_str(), maxLength_) - shown.c_str()));
     if (shown == Text()) return;
-    const auto kept = owned::Keep(entry_);
     gtk_entry_set_text(entry_, shown.c_str());
 }
 
 void TEntryText::SetMaxLength(int maxLength) {
     maxLength_ = maxLength;
-    const auto kept = owned::Keep(entry_);
     gtk_entry_set_max_length(entry_, maxLength);
 }
 

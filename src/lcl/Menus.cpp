@@ -26,10 +26,7 @@ void TMenuItem::SetCaption(const std::string& caption) {
     gtk_menu_item_set_label(GTK_MENU_ITEM(Item()), DisplayText(caption).c_str());
 }
 
-void TMenuItem::Click() {
-    const auto kept = owned::Keep(Item());
-    gtk_menu_item_activate(GTK_MENU_ITEM(Item()));
-}
+void TMenuItem::Click() { gtk_menu_item_activate(GTK_MENU_ITEM(Item())); }
 
 GtkWidget* TMenuItem::submenu() {
     if (!submenu_) {

@@ -29,13 +29,6 @@ using Bytes = Owner<GBytes, g_bytes_unref>;
 using Cairo = Owner<cairo_t, cairo_destroy>;
 using Surface = Owner<cairo_surface_t, cairo_surface_destroy>;
 
-// Holds an object through a GTK call that may run user code: a handler
-// that frees the control must not free the widget under the running call.
-template <class T>
-Object<T> Keep(T* object) {
-    return Object<T>(static_cast<T*>(g_object_ref(object)));
-}
-
 // A widget this side keeps for itself: taken from its floating reference,
 // destroyed and let go when the owner goes (see ReleaseWidget).
 struct WidgetRelease {

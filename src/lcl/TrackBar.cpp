@@ -30,10 +30,7 @@ void TTrackBar::SetRange(int min, int max) {
     min_ = min;
     max_ = std::max(min, max);
     const std::weak_ptr<void> alive = Alive();
-    {
-        const auto kept = owned::Keep(scale_);
-        gtk_range_set_range(Range(), min_, max_);
-    }
+    gtk_range_set_range(Range(), min_, max_);
     // A narrower range may have moved the bar, and the change handler freed it.
     if (alive.expired()) return;
     marks();
@@ -41,7 +38,6 @@ void TTrackBar::SetRange(int min, int max) {
 }
 
 void TTrackBar::SetPosition(int position) {
-    const auto kept = owned::Keep(scale_);
     gtk_range_set_value(Range(), std::clamp(position, min_, max_));
 }
 

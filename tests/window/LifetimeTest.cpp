@@ -186,6 +186,37 @@ TEST_F(Lifetimes, BoxesAndBarsFreedByTheirOwnChange) {
     for (const lcl::TComponent* c : freed) EXPECT_FALSE(owned(c));
 }
 
+// GTK may go on with the widgets of a control that a handler freed: the
+// control hears nothing of them afterwards.
+TEST_F(Lifetimes, FreedControlHearsNothingMoreFromItsWidgets) {
+    int heard = 0;
+    auto* edit = place<lcl::TEdit>();
+    auto* button = place<lcl::TButton>();
+    edit->OnChange = [&](lcl::TObject*) { ++heard; };
+    edit->OnKeyPress = [&](lcl::TObject*, char&) { ++heard; };
+    button->OnClick = [&](lcl::TObject*) { ++heard; };
+    auto* trigger = place<lcl::TButton>();
+    trigger->OnClick = [&](lcl::TObject*) {
+        GtkWidget* entry = gtk_bin_get_child(GTK_BIN(edit->Handle()));
+        GtkWidget* pressed = gtk_bin_get_child(GTK_BIN(button->Handle()));
+        delete edit;
+        delete button;
+        gtk_entry_set_text(GTK_ENTRY(entry), "12");
+        GdkEventKey key{};
+        key.type = GDK_KEY_PRESS;
+        key.window = entry->window;
+        key.keyval = GDK_3;
+        gboolean handled = FALSE;
+        g_signal_emit_by_name(entry, "key-press-event", &key, &handled);
+        gtk_button_clicked(GTK_BUTTON(pressed));
+    };
+    trigger->Click();
+    harness::Pump();
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(owned(edit));
+    EXPECT_FALSE(owned(button));
+}
+
 TEST_F(Lifetimes, MenuItemFreedByItsOwnClick) {
     int clicks = 0;
     auto* item = new lcl::TMenuItem(&form());
