@@ -6,9 +6,6 @@ namespace Unit1 {
 void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
 void TForm1::BitBtn6Click(TObject*) {}
 void TForm1::BitBtn8Click(TObject*) {}
-void TForm1::BitBtn10Click(TObject*) {}
-void TForm1::BitBtn7Click(TObject*) {}
-void TForm1::BitBtn5Click(TObject*) {}
 void TForm1::BitBtn2Click(TObject*) {}
 void TForm1::BitBtn3Click(TObject*) {}
 void TForm1::ComboBox1Change(TObject*) {}
@@ -19,7 +16,6 @@ void TForm1::Timer2Timer(TObject*) {}
 void TForm1::MenuItem5Click(TObject*) {}
 void TForm1::MenuItem6Click(TObject*) {}
 void TForm1::MenuItem4Click(TObject*) {}
-void TForm1::MenuItem8Click(TObject*) {}
 void TForm1::Timer4Timer(TObject*) {}
 
 void TForm1::inscrit(const std::string&, const std::string&, const std::string&) {}
@@ -31,8 +27,7 @@ void TForm1::jouer() {}
 void TForm1::reinitialiser() {}
 void TForm1::sauveResultat() {}
 void TForm1::enregistrer(const std::string&, const std::string&) {}
-void TForm1::afficherParam() {}
-void TForm1::quitterParam() {}
+bool TForm1::dansLeJeu() { return !Entree->Visible(); }
 bool estEleve(const std::string&) { return false; }
 
 }  // namespace Unit1
