@@ -8,26 +8,17 @@ void TForm1::BitBtn6Click(TObject*) {}
 void TForm1::BitBtn8Click(TObject*) {}
 void TForm1::BitBtn2Click(TObject*) {}
 void TForm1::BitBtn3Click(TObject*) {}
-void TForm1::ComboBox1Change(TObject*) {}
 void TForm1::BitBtn1Click(TObject*) {}
-void TForm1::Edit2DblClick(TObject*) {}
-void TForm1::Button5Click(TObject*) {}
 void TForm1::Timer2Timer(TObject*) {}
 void TForm1::MenuItem5Click(TObject*) {}
 void TForm1::MenuItem6Click(TObject*) {}
 void TForm1::MenuItem4Click(TObject*) {}
 void TForm1::Timer4Timer(TObject*) {}
 
-void TForm1::inscrit(const std::string&, const std::string&, const std::string&) {}
-void TForm1::chargeinfos() {}
-void TForm1::creerParametres(const std::string&) {}
-void TForm1::sauverParametres(const std::string&) {}
-void TForm1::chargeParametres(const std::string&) {}
 void TForm1::jouer() {}
 void TForm1::reinitialiser() {}
 void TForm1::sauveResultat() {}
 void TForm1::enregistrer(const std::string&, const std::string&) {}
 bool TForm1::dansLeJeu() { return !Entree->Visible(); }
-bool estEleve(const std::string&) { return false; }
 
 }  // namespace Unit1
