@@ -3,7 +3,6 @@
 
 namespace Unit1 {
 
-void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
 void TForm1::BitBtn6Click(TObject*) {}
 void TForm1::BitBtn8Click(TObject*) {}
 void TForm1::BitBtn2Click(TObject*) {}
@@ -12,13 +11,10 @@ void TForm1::BitBtn1Click(TObject*) {}
 void TForm1::Timer2Timer(TObject*) {}
 void TForm1::MenuItem5Click(TObject*) {}
 void TForm1::MenuItem6Click(TObject*) {}
-void TForm1::MenuItem4Click(TObject*) {}
 void TForm1::Timer4Timer(TObject*) {}
 
 void TForm1::jouer() {}
 void TForm1::reinitialiser() {}
-void TForm1::sauveResultat() {}
-void TForm1::enregistrer(const std::string&, const std::string&) {}
 bool TForm1::dansLeJeu() { return !Entree->Visible(); }
 
 }  // namespace Unit1
