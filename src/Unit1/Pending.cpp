@@ -7,8 +7,6 @@ void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
 void TForm1::ComboBox5Change(TObject*) {}
 void TForm1::ComboBox5Exit(TObject*) {}
 void TForm1::ComboBox5GetItems(TObject*) {}
-void TForm1::BitBtn6Click(TObject*) {}
-void TForm1::BitBtn8Click(TObject*) {}
 void TForm1::BitBtn10Click(TObject*) {}
 void TForm1::TrackBar1Change(TObject*) {}
 void TForm1::TrackBar1Exit(TObject*) {}
@@ -24,26 +22,17 @@ void TForm1::Edit4DblClick(TObject*) {}
 void TForm1::Edit4Exit(TObject*) {}
 void TForm1::Edit4KeyPress(TObject*, char&) {}
 void TForm1::BitBtn5Click(TObject*) {}
-void TForm1::BitBtn2Click(TObject*) {}
-void TForm1::BitBtn3Click(TObject*) {}
 void TForm1::ComboBox1Change(TObject*) {}
-void TForm1::BitBtn1Click(TObject*) {}
 void TForm1::Edit2DblClick(TObject*) {}
 void TForm1::Button5Click(TObject*) {}
-void TForm1::Timer2Timer(TObject*) {}
-void TForm1::MenuItem5Click(TObject*) {}
-void TForm1::MenuItem6Click(TObject*) {}
 void TForm1::MenuItem4Click(TObject*) {}
 void TForm1::MenuItem8Click(TObject*) {}
-void TForm1::Timer4Timer(TObject*) {}
 
 void TForm1::inscrit(const std::string&, const std::string&, const std::string&) {}
 void TForm1::chargeinfos() {}
 void TForm1::creerParametres(const std::string&) {}
 void TForm1::sauverParametres(const std::string&) {}
 void TForm1::chargeParametres(const std::string&) {}
-void TForm1::jouer() {}
-void TForm1::reinitialiser() {}
 void TForm1::sauveResultat() {}
 void TForm1::enregistrer(const std::string&, const std::string&) {}
 void TForm1::afficherParam() {}
