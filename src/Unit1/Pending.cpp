@@ -4,23 +4,8 @@
 namespace Unit1 {
 
 void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
-void TForm1::ComboBox5Change(TObject*) {}
-void TForm1::ComboBox5Exit(TObject*) {}
-void TForm1::ComboBox5GetItems(TObject*) {}
 void TForm1::BitBtn10Click(TObject*) {}
-void TForm1::TrackBar1Change(TObject*) {}
-void TForm1::TrackBar1Exit(TObject*) {}
 void TForm1::BitBtn7Click(TObject*) {}
-void TForm1::TrackBar2Change(TObject*) {}
-void TForm1::ComboBox2Exit(TObject*) {}
-void TForm1::ComboBox2KeyPress(TObject*, char&) {}
-void TForm1::Edit3Change(TObject*) {}
-void TForm1::Edit3DblClick(TObject*) {}
-void TForm1::Edit3Exit(TObject*) {}
-void TForm1::Edit3KeyPress(TObject*, char&) {}
-void TForm1::Edit4DblClick(TObject*) {}
-void TForm1::Edit4Exit(TObject*) {}
-void TForm1::Edit4KeyPress(TObject*, char&) {}
 void TForm1::BitBtn5Click(TObject*) {}
 void TForm1::ComboBox1Change(TObject*) {}
 void TForm1::Edit2DblClick(TObject*) {}

@@ -17,6 +17,7 @@
 #include "lcl/Shape.h"
 #include "lcl/Timer.h"
 #include "lcl/TrackBar.h"
+#include "Unit1/FontName.h"
 
 namespace Unit1 {
 
@@ -119,8 +120,5 @@ inline constexpr std::array<int, 7> largeurs = {1000, 985, 608, 980, 966, 945, 3
 
 // Whether the name designates a pupil: the one test of the whole program.
 bool estEleve(const std::string& nom);
-
-// The family named by a font-list entry "family [qualifier]".
-std::string nomPolice(const std::string& s);
 
 }  // namespace Unit1

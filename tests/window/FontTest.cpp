@@ -1,0 +1,194 @@
+// The cells' font chosen from the font box, on the real window with a row shown.
+#include <gdk/gdkkeysyms.h>
+
+#include <algorithm>
+
+#include "Harness.h"
+
+using namespace Unit1;
+using harness::GameWindow;
+
+namespace {
+
+class Font : public GameWindow {
+protected:
+    void SetUp() override {
+        GameWindow::SetUp();
+        g_log_set_default_handler(
+            [](const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
+                if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING))
+                    static_cast<Font*>(self)->warnings_.push_back(std::string(domain ? domain : "") +
+                                                                  ": " + message);
+            },
+            this);
+    }
+    void TearDown() override {
+        g_log_set_default_handler(g_log_default_handler, nullptr);
+        EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+        GameWindow::TearDown();
+    }
+
+    // A level-1 row on the screen, as "Commencer" shows it.
+    void showRow() {
+        niveau = 1;
+        form().Entree->Hide();
+        form().GroupBox1->Show();
+        form().leniveau();
+        form().proposer1();
+        harness::Pump();
+    }
+
+    int firstCell(bool givenCell) {
+        for (int i = 1; i <= nbCases; ++i)
+            if ((cell(i)->Color() == couleurDonnee) == givenCell) return i;
+        ADD_FAILURE() << "no " << (givenCell ? "given" : "open") << " cell";
+        return 1;
+    }
+
+    // Opens the box's list with the pointer and picks the entry with the keyboard.
+    void chooseFromList(const std::string& entry) {
+        lcl::TComboBox& box = *form().ComboBox5;
+        const auto& items = box.Items();
+        const auto at = std::find(items.begin(), items.end(), entry);
+        ASSERT_NE(at, items.end()) << entry;
+        harness::Focus(box);
+        GdkRectangle r = harness::ScreenRect(box);
+        harness::Click(r.x + r.width - 8, r.y + r.height / 2);
+        harness::MovePointer(1279, 1023);  // off the list, which follows the pointer
+        for (auto i = items.begin(); i <= at; ++i) harness::PressKey(GDK_Down);
+        harness::PressKey(GDK_Return);
+        ASSERT_EQ(box.Text(), entry);
+    }
+
+    // Focuses the box with its text selected, so that typing replaces it.
+    void typeName(const std::string& name) {
+        harness::Focus(*form().ComboBox5);
+        for (char c : name) harness::PressKey(guchar(c));
+    }
+
+    void expectFamily(const std::string& family) {
+        for (int i = 1; i <= nbCases; ++i) EXPECT_EQ(cell(i)->Font().Name(), family) << "cell " << i;
+    }
+
+    struct Look {
+        std::string text;
+        lcl::TColor color;
+        int size;
+        bool operator==(const Look&) const = default;
+    };
+    std::vector<Look> looks() {
+        std::vector<Look> all;
+        for (int i = 1; i <= nbCases; ++i)
+            all.push_back({cell(i)->Text(), cell(i)->Color(), cell(i)->Font().Size()});
+        return all;
+    }
+
+    std::vector<std::string> warnings_;
+};
+
+// The control's pixels on the screen, row by row.
+std::string screenPicture(const lcl::TControl& control) {
+    harness::Pump();
+    GdkRectangle r = harness::ScreenRect(control);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(),
+                                                   gdk_colormap_get_system(), r.x, r.y, 0, 0,
+                                                   r.width, r.height);
+    const auto* pixels = reinterpret_cast<const char*>(gdk_pixbuf_get_pixels(shot));
+    const int rowBytes = r.width * gdk_pixbuf_get_n_channels(shot);
+    std::string picture;
+    for (int y = 0; y < r.height; ++y)
+        picture.append(pixels + y * gdk_pixbuf_get_rowstride(shot), size_t(rowBytes));
+    g_object_unref(shot);
+    return picture;
+}
+
+}  // namespace
+
+TEST_F(Font, ChoosingFromTheListCutsTheQualifierAndLeavingTakesTheWholeText) {
+    showRow();
+    const int open = firstCell(false);
+    harness::Focus(*cell(open));
+    harness::Type("7");
+    const std::vector<Look> before = looks();
+    const std::vector<std::string> items = form().ComboBox5->Items();
+
+    chooseFromList("times [adobe]");
+    EXPECT_EQ(police, "times");
+    expectFamily("times");
+    EXPECT_EQ(looks(), before) << "the texts, the typed answer, colours and sizes stay";
+    EXPECT_EQ(form().ComboBox5->Items(), items) << "opening the list leaves it as it was";
+
+    harness::Focus(*cell(open));
+    EXPECT_EQ(police, "times [adobe]");
+    expectFamily("times [adobe]");
+    EXPECT_EQ(looks(), before);
+}
+
+TEST_F(Font, TypingANameAppliesEveryPrefixInTurn) {
+    showRow();
+    harness::Focus(*form().ComboBox5);
+    const std::string name = "DejaVu Serif";
+    for (size_t n = 1; n <= name.size(); ++n) {
+        harness::PressKey(guchar(name[n - 1]));
+        const std::string prefix = name.substr(0, n);
+        ASSERT_EQ(police, prefix);
+        for (int i = 1; i <= nbCases; ++i) ASSERT_EQ(cell(i)->Font().Name(), prefix) << i;
+    }
+    harness::PressKey(GDK_BackSpace);
+    EXPECT_EQ(police, "DejaVu Seri");
+    expectFamily("DejaVu Seri");
+}
+
+TEST_F(Font, AtTheEndOfAGameNoCellIsTouchedAndTheNextGameTakesTheNewFamily) {
+    showRow();
+    form().effacerCases(nbCases);
+    form().GroupBox1->Hide();
+    form().Fini->Show();
+    typeName("helvetica");
+    harness::Focus(*form().BitBtn2);
+    EXPECT_EQ(police, "helvetica");
+    EXPECT_EQ(cell(1), nullptr);
+
+    form().Fini->Hide();
+    showRow();
+    expectFamily("helvetica");
+}
+
+// Two families draw the same digits apart; the same family draws them alike.
+TEST_F(Font, TheScreenShowsTheChosenFamily) {
+    showRow();
+    const lcl::TEdit& given = *cell(firstCell(true));
+    chooseFromList("times [adobe]");
+    const std::string times = screenPicture(given);
+    typeName("helvetica");
+    const std::string helvetica = screenPicture(given);
+    EXPECT_TRUE(times != helvetica);
+    typeName("times");
+    EXPECT_TRUE(screenPicture(given) == times);
+}
+
+// Fontconfig draws a family that it does not know, a qualified entry
+// included, in its default face; an empty name leaves the theme's family.
+TEST_F(Font, UnknownNamesDrawTheDefaultFace) {
+    showRow();
+    const lcl::TEdit& given = *cell(firstCell(true));
+    lcl::TEdit& open = *cell(firstCell(false));
+    typeName("sans-serif");
+    const std::string fallback = screenPicture(given);
+    for (const std::string unknown : {"times [adobe]", "Nulle Police"}) {
+        typeName(unknown);
+        harness::Focus(open);
+        ASSERT_EQ(given.Font().Name(), unknown);
+        EXPECT_TRUE(screenPicture(given) == fallback) << unknown;
+    }
+
+    typeName(pango_font_description_get_family(gtk_widget_get_default_style()->font_desc));
+    const std::string theme = screenPicture(given);
+    typeName("x");
+    harness::PressKey(GDK_BackSpace);
+    ASSERT_EQ(police, "");
+    ASSERT_EQ(given.Font().Name(), "");
+    EXPECT_TRUE(screenPicture(given) == theme) << "empty";
+    typeName("times");
+    EXPECT_TRUE(screenPicture(given) != fallback);
+}
