@@ -1,23 +1,21 @@
 #include "lcl/Application.h"
 
 #include <gtk/gtk.h>
-#include <unistd.h>
 
-#include <climits>
-
+#include "lcl/ApplicationFonts.h"
 #include "lcl/Form.h"
 #include "lcl/Resources.h"
 #include "lcl/Text.h"
+#include "rtl/Folders.h"
 
 namespace lcl {
 
 namespace {
 
 std::string programName() {
-    char path[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return "";
-    gchar* base = g_path_get_basename(std::string(path, size_t(n)).c_str());
+    const std::string path = rtl::ProgramFile();
+    if (path.empty()) return "";
+    gchar* base = g_path_get_basename(path.c_str());
     std::string name(base);
     g_free(base);
     if (auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
@@ -31,6 +29,7 @@ TApplication* Application = new TApplication();
 TApplication::TApplication() : TComponent(nullptr), title_(programName()) {}
 
 void TApplication::Initialize() {
+    AddApplicationFonts();
     gtk_init(nullptr, nullptr);
     if (GdkPixbuf* icon = LoadPixbuf("MAINICON", "ICO")) {
         gtk_window_set_default_icon(icon);

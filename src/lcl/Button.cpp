@@ -1,6 +1,5 @@
 #include "lcl/Button.h"
 
-#include "lcl/Edit.h"
 #include "lcl/Text.h"
 
 namespace lcl {
@@ -11,6 +10,7 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     button_ = GTK_BUTTON(button);
     label_ = gtk_label_new("");
     gtk_container_add(GTK_CONTAINER(button), label_);
+    style::PushButton(button);
     gtk_container_add(GTK_CONTAINER(box), button);
     gtk_widget_show_all(button);
     g_signal_connect_swapped(button, "clicked", G_CALLBACK(+[](TButton* self) {
@@ -29,13 +29,9 @@ void TButton::SetCaption(const std::string& caption) {
 
 void TButton::Click() { gtk_button_clicked(button_); }
 
-void TButton::ColorChanged() {
-    GdkColor c = ToGdkColor(Color());
-    for (GtkStateType s : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE})
-        gtk_widget_modify_bg(GTK_WIDGET(button_), s, Color() == clDefault ? nullptr : &c);
-}
+void TButton::ColorChanged() { style::Face(GTK_WIDGET(button_), Color()); }
 
-void TButton::FontChanged() { ApplyTextFont(label_, Font(), false); }
+void TButton::FontChanged() { style::Text(label_, Font(), false); }
 
 bool TButton::SetProperty(const std::string& key, const std::string& value) {
     if (key == "Caption") SetCaption(value);

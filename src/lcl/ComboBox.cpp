@@ -135,27 +135,21 @@ void TComboBox::SortItems(
     refill();
 }
 
+// A list-only box shows its text on a button of its own, which has the
+// colour; an editable one shows it in its entry.
 void TComboBox::ColorChanged() {
-    if (GtkEntry* e = entry()) ApplyBaseColor(GTK_WIDGET(e), Color());
-    else ApplyBackground(combo_);
+    if (GtkEntry* e = entry()) {
+        style::TextGround(GTK_WIDGET(e), Color());
+        return;
+    }
+    gtk_container_forall(GTK_CONTAINER(combo_), [](GtkWidget* part, gpointer self) {
+        if (GTK_IS_BUTTON(part)) style::Face(part, static_cast<TComboBox*>(self)->Color());
+    }, this);
 }
 
 void TComboBox::FontChanged() {
-    if (GtkEntry* e = entry()) {
-        ApplyTextFont(GTK_WIDGET(e), Font(), true);
-        return;
-    }
-    PangoFontDescription* desc = Font().Describe();
-    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo_));
-    for (GList* c = cells; c; c = c->next) {
-        g_object_set(c->data, "font-desc", desc, nullptr);
-        if (Font().Color() != clDefault) {
-            GdkColor color = ToGdkColor(Font().Color());
-            g_object_set(c->data, "foreground-gdk", &color, nullptr);
-        }
-    }
-    g_list_free(cells);
-    if (desc) pango_font_description_free(desc);
+    if (GtkEntry* e = entry()) style::Text(GTK_WIDGET(e), Font(), true);
+    else style::Cells(GTK_CELL_LAYOUT(combo_), Font());
 }
 
 void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) { self->Fire(self->OnChange); }

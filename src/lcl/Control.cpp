@@ -10,19 +10,6 @@
 
 namespace lcl {
 
-GdkColor ToGdkColor(TColor color) {
-    GdkColor c{};
-    c.red = guint16((color & 0xFF) * 257);
-    c.green = guint16(((color >> 8) & 0xFF) * 257);
-    c.blue = guint16(((color >> 16) & 0xFF) * 257);
-    return c;
-}
-
-void SetCairoColor(cairo_t* cr, TColor color) {
-    cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
-                         ((color >> 16) & 0xFF) / 255.0);
-}
-
 // ---- TControl ----
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -164,10 +151,12 @@ void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) 
         gtk_fixed_set_has_window(GTK_FIXED(client_), TRUE);
         g_signal_connect(client_, "expose-event", G_CALLBACK(onExpose), this);
     }
-    g_signal_connect_swapped(handle_, "realize", G_CALLBACK(+[](TWinControl* self) {
-                                 if (self->Parent()) self->Parent()->Restack();
-                             }),
-                             this);
+    // GDK raises a window each time it is mapped: a control shown again, or
+    // placed in a new parent, would come out above its later siblings.
+    g_signal_connect_data(handle_, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
+                              if (self->Parent()) self->Parent()->Restack();
+                          }),
+                          this, nullptr, G_CONNECT_AFTER);
 }
 
 bool TWinControl::Focused() const { return focus_ && gtk_widget_has_focus(focus_); }
@@ -250,16 +239,7 @@ void TWinControl::EnabledChanged() {
 }
 
 void TWinControl::ColorChanged() {
-    if (client_) ApplyBackground(client_);
-}
-
-void TWinControl::ApplyBackground(GtkWidget* widget) const {
-    if (Color() == clDefault) {
-        gtk_widget_modify_bg(widget, GTK_STATE_NORMAL, nullptr);
-        return;
-    }
-    GdkColor c = ToGdkColor(Color());
-    gtk_widget_modify_bg(widget, GTK_STATE_NORMAL, &c);
+    if (client_) style::Ground(client_, Color());
 }
 
 gboolean TWinControl::onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self) {

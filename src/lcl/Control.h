@@ -5,6 +5,7 @@
 
 #include "lcl/Component.h"
 #include "lcl/Font.h"
+#include "lcl/Style.h"
 
 namespace lcl {
 
@@ -139,8 +140,6 @@ protected:
     void VisibleChanged() override;
     void EnabledChanged() override;
     void ColorChanged() override;
-    // Makes a container's surface a real X window painted in a colour.
-    void ApplyBackground(GtkWidget* widget) const;
 
     // A key press handed to OnKeyPress: false when the key is to be dropped,
     // with a replacement character inserted when the handler gave one.
@@ -162,8 +161,5 @@ private:
     GtkWidget* client_ = nullptr;
     std::vector<TControl*> controls_;
 };
-
-GdkColor ToGdkColor(TColor color);
-void SetCairoColor(cairo_t* cr, TColor color);
 
 }  // namespace lcl

@@ -8,25 +8,6 @@
 
 namespace lcl {
 
-void ApplyTextFont(GtkWidget* widget, const TFont& font, bool entryLike) {
-    PangoFontDescription* desc = font.Describe();
-    gtk_widget_modify_font(widget, desc);
-    if (desc) pango_font_description_free(desc);
-    GdkColor color = ToGdkColor(font.Color());
-    const GdkColor* c = font.Color() == clDefault ? nullptr : &color;
-    if (entryLike) {
-        gtk_widget_modify_text(widget, GTK_STATE_NORMAL, c);
-    } else {
-        for (GtkStateType s : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE})
-            gtk_widget_modify_fg(widget, s, c);
-    }
-}
-
-void ApplyBaseColor(GtkWidget* widget, TColor color) {
-    GdkColor c = ToGdkColor(color);
-    gtk_widget_modify_base(widget, GTK_STATE_NORMAL, color == clDefault ? nullptr : &c);
-}
-
 // ---- TEntryText ----
 
 void TEntryText::Attach(GtkEntry* entry, TControl* sender) {
@@ -88,9 +69,9 @@ void TEdit::BoundsChanged() {
     TWinControl::BoundsChanged();
 }
 
-void TEdit::ColorChanged() { ApplyBaseColor(GTK_WIDGET(entry_), Color()); }
+void TEdit::ColorChanged() { style::TextGround(GTK_WIDGET(entry_), Color()); }
 
-void TEdit::FontChanged() { ApplyTextFont(GTK_WIDGET(entry_), Font(), true); }
+void TEdit::FontChanged() { style::Text(GTK_WIDGET(entry_), Font(), true); }
 
 bool TEdit::SetProperty(const std::string& key, const std::string& value) {
     if (key == "Text") SetText(value);

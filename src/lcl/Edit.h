@@ -56,8 +56,4 @@ private:
     TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
-// Applies a control's font and colours to a widget showing text.
-void ApplyTextFont(GtkWidget* widget, const TFont& font, bool entryLike);
-void ApplyBaseColor(GtkWidget* widget, TColor color);
-
 }  // namespace lcl

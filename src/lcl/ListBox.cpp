@@ -1,6 +1,5 @@
 #include "lcl/ListBox.h"
 
-#include "lcl/Edit.h"
 #include "lcl/Text.h"
 
 namespace lcl {
@@ -36,8 +35,8 @@ void TListBox::ClearItems() {
     gtk_list_store_clear(store_);
 }
 
-void TListBox::ColorChanged() { ApplyBaseColor(GTK_WIDGET(view_), Color()); }
+void TListBox::ColorChanged() { style::TextGround(GTK_WIDGET(view_), Color()); }
 
-void TListBox::FontChanged() { ApplyTextFont(GTK_WIDGET(view_), Font(), true); }
+void TListBox::FontChanged() { style::Text(GTK_WIDGET(view_), Font(), true); }
 
 }  // namespace lcl

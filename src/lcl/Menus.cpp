@@ -2,12 +2,14 @@
 
 #include "lcl/Guard.h"
 #include "lcl/Property.h"
+#include "lcl/Style.h"
 #include "lcl/Text.h"
 
 namespace lcl {
 
 TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner) {
     bar_ = GTK_WIDGET(g_object_ref_sink(gtk_menu_bar_new()));
+    style::MenuBar(bar_);
 }
 
 TMainMenu::~TMainMenu() {

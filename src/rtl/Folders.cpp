@@ -3,7 +3,9 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <memory>
 
 namespace rtl {
@@ -20,6 +22,12 @@ EntryKind KindOf(const std::string& path) {
 
 bool ForceDirectories(const std::string& path) {
     return g_mkdir_with_parents(path.c_str(), 0777) == 0;
+}
+
+std::string ProgramFile() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+    return n > 0 && size_t(n) < sizeof path ? std::string(path, size_t(n)) : std::string();
 }
 
 std::vector<FolderEntry> ListFolder(const std::string& path) {

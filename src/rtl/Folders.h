@@ -18,6 +18,9 @@ bool ForceDirectories(const std::string& path);
 // when the folder cannot be opened.
 std::vector<FolderEntry> ListFolder(const std::string& path);
 
+// The running program's file, its full path; empty when the system does not say.
+std::string ProgramFile();
+
 // Both follow symbolic links.
 bool EntryExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

@@ -357,6 +357,16 @@ class Game:
     def tree(self):
         return read_tree(self.folder)
 
+    def mapped_files(self):
+        """The files the program has mapped into its memory, fonts among them."""
+        files = set()
+        with open(f"/proc/{self.process.pid}/maps") as maps:
+            for line in maps:
+                fields = line.split(maxsplit=5)
+                if len(fields) == 6 and fields[5].startswith("/"):
+                    files.add(fields[5].rstrip("\n"))
+        return files
+
     # windows
 
     def windows(self):

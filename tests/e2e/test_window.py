@@ -1,5 +1,6 @@
 """The game window as it first appears: where, undecorated, and in which colours."""
 
+import os
 import unittest
 
 import game
@@ -52,6 +53,12 @@ class WindowTest(unittest.TestCase):
             if wrong:
                 path = game.save_for_inspection(shot, self.id())
                 self.fail(f"colours {wrong}; screenshot in {path}")
+
+    def test_interface_font_is_the_copy_beside_the_program(self):
+        ubuntu = os.path.join(os.path.dirname(game.PROGRAM), "fonts", "Ubuntu_400Regular.ttf")
+        with game.Game() as g:
+            g.wait(lambda: ubuntu in g.mapped_files(),
+                   f"the program to draw \"Ubuntu\" from {ubuntu}")
 
 
 if __name__ == "__main__":

@@ -32,6 +32,9 @@ TEST_F(GameWindow, WidthsFollowTheScreen) {
     gdk_drawable_get_size(f.Handle()->window, &w, &h);
     EXPECT_EQ(w, f.Width());
     EXPECT_EQ(h, 442);
+    const GtkAllocation client = f.ClientWidget()->allocation;
+    EXPECT_EQ(client.width, f.Width());
+    EXPECT_EQ(client.height, 417) << "the client area under a menu bar of 25 pixels";
     const int screenHeight = gdk_screen_get_height(gdk_screen_get_default());
     if (screen >= w) {
         EXPECT_EQ(x, (screen - w) / 2);

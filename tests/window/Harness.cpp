@@ -6,9 +6,11 @@
 #include <gdk/gdkx.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
@@ -41,6 +43,10 @@ void Pump(int ms) {
         g_usleep(1000);
     }
     drain();
+}
+
+bool OnScreen(GtkWidget* widget) {
+    return gtk_widget_get_mapped(widget) && gdk_window_is_viewable(widget->window);
 }
 
 GdkRectangle ScreenRect(const lcl::TControl& control) {
@@ -166,6 +172,55 @@ lcl::TColor ScreenPixel(int x, int y) {
     return color;
 }
 
+std::map<lcl::TColor, int> ColoursOf(const lcl::TControl& control, int inset) {
+    Pump();
+    GdkRectangle r = ScreenRect(control);
+    const int w = r.width - 2 * inset, h = r.height - 2 * inset;
+    std::map<lcl::TColor, int> counts;
+    if (w <= 0 || h <= 0) return counts;
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(),
+                                                   gdk_colormap_get_system(), r.x + inset,
+                                                   r.y + inset, 0, 0, w, h);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const guchar* p = pixels + y * stride + x * 3;
+            ++counts[lcl::TColor(p[0]) | lcl::TColor(p[1]) << 8 | lcl::TColor(p[2]) << 16];
+        }
+    g_object_unref(shot);
+    return counts;
+}
+
+lcl::TColor MainColour(const lcl::TControl& control, int inset) {
+    const std::map<lcl::TColor, int> counts = ColoursOf(control, inset);
+    if (counts.empty()) return lcl::clDefault;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+namespace {
+std::filesystem::path startFolder = std::filesystem::current_path();
+}
+
+void SaveScreenshot(const lcl::TForm& form, const std::string& name) {
+    Pump();
+    GdkWindow* window = form.Handle()->window;
+    int x = 0, y = 0, w = 0, h = 0;
+    gdk_window_get_origin(window, &x, &y);
+    gdk_drawable_get_size(window, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(),
+                                                   gdk_colormap_get_system(), x, y, 0, 0, w, h);
+    const std::filesystem::path folder = startFolder / "window-screenshots";
+    std::filesystem::create_directories(folder);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string file =
+        (folder / (std::string(test->name()) + "-" + name + ".png")).string();
+    gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr);
+    g_object_unref(shot);
+}
+
 void GameWindow::SetUp() {
     static const bool started = [] {
         // As the program's main routine does.
@@ -182,10 +237,12 @@ void GameWindow::SetUp() {
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
-    lcl::Application->CreateForm(Unit1::Form1);
+    CreateWindow();
     Unit1::Form1->Show();
     Pump(50);
 }
+
+void GameWindow::CreateWindow() { lcl::Application->CreateForm(Unit1::Form1); }
 
 void GameWindow::TearDown() {
     delete Unit1::Form1;
@@ -196,6 +253,48 @@ void GameWindow::TearDown() {
     rtl::UnpinRandomizeSeed();
     std::filesystem::current_path(previousFolder_);
     std::filesystem::remove_all(folder_);
+}
+
+void GameStates::prepare() {
+    Unit1::TForm1& f = form();
+    f.GroupBox1->Show();
+    f.Timer2->SetEnabled(false);
+    f.leniveau();
+    f.BitBtn8->Show();
+    f.Entree->Hide();
+    f.BitBtn1->SetEnabled(false);
+}
+
+void GameStates::start() {
+    Unit1::TForm1& f = form();
+    f.BitBtn8->Hide();
+    Unit1::couleurJauge = 0xAA10AA;
+    Unit1::score = Unit1::temps = 0;
+    f.gaugeProgress(0);
+    f.lescore(0);
+    f.BitBtn6->Show();
+    f.proposer1();
+}
+
+void GameStates::endGame() {
+    Unit1::TForm1& f = form();
+    f.GroupBox1->Hide();
+    f.effacerCases(Unit1::nbCases);
+    f.Fini->Show();
+}
+
+void GameStates::openParameters() {
+    form().Timer2->SetEnabled(false);
+    form().BitBtn6->Hide();
+    form().Param->Show();
+}
+
+void GameStates::changePupil() {
+    Unit1::TForm1& f = form();
+    f.Timer2->SetEnabled(false);
+    f.effacerCases(Unit1::nbCases);
+    f.BitBtn1->SetEnabled(true);
+    f.Entree->Show();
 }
 
 }  // namespace harness

@@ -4,6 +4,7 @@
 // and pixels read back from the screen.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace harness {
 // Runs the main loop until nothing is pending and the X server has drawn
 // everything; with ms > 0, keeps running it for that long.
 void Pump(int ms = 0);
+
+// Whether a widget is on the screen: mapped, and every window above it too
+// (a hidden panel leaves its children mapped).
+bool OnScreen(GtkWidget* widget);
 
 // A control's rectangle on the screen.
 GdkRectangle ScreenRect(const lcl::TControl& control);
@@ -40,11 +45,22 @@ void CloseByWindowManager(lcl::TForm& form);
 
 // The colour of a screen pixel, as $BBGGRR.
 lcl::TColor ScreenPixel(int x, int y);
+// How many pixels of each colour a control's place on the screen shows, its
+// edges left out by inset pixels.
+std::map<lcl::TColor, int> ColoursOf(const lcl::TControl& control, int inset = 3);
+// The colour that covers most of it.
+lcl::TColor MainColour(const lcl::TControl& control, int inset = 3);
+// Saves what the window shows as window-screenshots/<test name>-<name>.png
+// in the working folder the test was started in.
+void SaveScreenshot(const lcl::TForm& form, const std::string& name);
 
 class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Creates the window into Unit1::Form1 as the program's main routine
+    // does, before the window is shown.
+    virtual void CreateWindow();
 
     Unit1::TForm1& form() { return *Unit1::Form1; }
     lcl::TEdit* cell(int i) { return form().cellule(i); }
@@ -55,6 +71,22 @@ protected:
 
 private:
     std::string previousFolder_;
+};
+
+// The game window moved between its states by the steps of the game flow,
+// each step as it shows and hides panels, buttons and cells.
+class GameStates : public GameWindow {
+protected:
+    // "Jouer": E to R, with the cells of level 1.
+    void prepare();
+    // "Commencer": R to P, the first row shown.
+    void start();
+    // The clock's hundredth tick: P to F.
+    void endGame();
+    // "Paramètres individuels": to Q.
+    void openParameters();
+    // "Changer de joueur": to E.
+    void changePupil();
 };
 
 }  // namespace harness

@@ -1,5 +1,6 @@
 // Making rows and checking them, on the real window.
 #include <cstdlib>
+#include <set>
 
 #include "Harness.h"
 #include "rtl/Conversions.h"
@@ -12,7 +13,10 @@ namespace {
 
 class Rows : public GameWindow {
 protected:
-    void prepare(int cases, int step, int percent, const std::string& sens, int basse, int haute) {
+    // A row's cells made as a game prepares them; making them seeds the
+    // generator from the clock, here pinned to the given seed.
+    void prepare(int cases, int step, int percent, const std::string& sens, int basse, int haute,
+                 std::uint32_t seed = 1234) {
         form().effacerCases(nbCases);
         nbCases = cases;
         ecart = step;
@@ -22,6 +26,7 @@ protected:
         borneHaute = haute;
         form().Entree->Hide();
         form().GroupBox1->Show();
+        rtl::PinRandomizeSeed(seed);
         form().miseEnPlace(nbCases);
     }
 
@@ -43,46 +48,61 @@ protected:
 }  // namespace
 
 TEST_F(Rows, StartsKeepAwayFromTheLastFour) {
-    rtl::RandSeed(7);
-    prepare(5, 1, 40, "C", 0, 99);
+    prepare(5, 1, 40, "C", 0, 99, 7);
+    int fiveAway = 0;
     for (int row = 0; row < 400; ++row) {
         const int before[4] = {depart1, depart2, depart3, depart4};
         form().proposer1();
         const int start = depart4;
+        ASSERT_NE(start, before[0]);
         ASSERT_NE(start, before[1]);
-        ASSERT_NE(start, before[2]);
-        ASSERT_NE(start, before[3]) << "the three starts before the last";
+        ASSERT_NE(start, before[2]) << "the three starts before the last";
         ASSERT_GE(std::abs(start - before[3]), 5) << "the last start";
+        if (std::abs(start - before[3]) == 5) ++fiveAway;
         ASSERT_GE(start, borneBasse);
         ASSERT_LT(start, 99 - 5);
         ASSERT_EQ(depart3, before[3]) << "the history moves on by one";
+        ASSERT_EQ(depart1, before[1]);
     }
+    EXPECT_GT(fiveAway, 0) << "a start exactly 5 away from the last one passes";
 }
 
+// 0 is tested first: it is the start, with no draw, unless one of the
+// history's rules or the lowest number refuses it.
 TEST_F(Rows, ZeroIsTakenWithoutADrawWhenItPasses) {
     prepare(0, 1, 40, "C", 0, 99);
     auto nextDraw = [] { return rtl::Random(1000000); };
     rtl::RandSeed(99);
     const int first = nextDraw();
-
-    depart1 = 37, depart2 = 50, depart3 = 12, depart4 = 64;
-    rtl::RandSeed(99);
-    form().proposer1();
-    EXPECT_EQ(depart4, 0);
-    EXPECT_EQ(nextDraw(), first) << "nothing was drawn";
-
-    depart1 = 37, depart2 = 50, depart3 = 12, depart4 = 3;
-    rtl::RandSeed(99);
-    form().proposer1();
-    EXPECT_GE(depart4, 8);
-    EXPECT_NE(nextDraw(), first) << "the start was drawn";
+    struct Case {
+        int d1, d2, d3, d4, basse;
+        bool zero;
+    };
+    for (const Case& c : {Case{37, 50, 12, 64, 0, true}, Case{37, 50, 12, 5, 0, true},
+                          Case{37, 50, 12, 4, 0, false}, Case{37, 50, 12, 3, 0, false},
+                          Case{0, 50, 12, 64, 0, false}, Case{37, 0, 12, 64, 0, false},
+                          Case{37, 50, 0, 64, 0, false}, Case{37, 50, 12, 64, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.d1 << " " << c.d2 << " " << c.d3 << " " << c.d4
+                                        << " from " << c.basse);
+        depart1 = c.d1, depart2 = c.d2, depart3 = c.d3, depart4 = c.d4;
+        borneBasse = c.basse;
+        rtl::RandSeed(99);
+        form().proposer1();
+        if (c.zero) {
+            EXPECT_EQ(depart4, 0);
+            EXPECT_EQ(nextDraw(), first) << "nothing was drawn";
+        } else {
+            EXPECT_NE(depart4, 0);
+            EXPECT_NE(nextDraw(), first) << "the start was drawn";
+        }
+    }
 }
 
 TEST_F(Rows, FirstStartAtZeroIsTheFifthRow) {
+    std::set<std::vector<int>> runs;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         depart1 = depart2 = depart3 = depart4 = 0;
-        rtl::RandSeed(seed);
-        prepare(5, 1, 40, "C", 0, 99);
+        prepare(5, 1, 40, "C", 0, 99, seed);
         std::vector<int> starts;
         for (int row = 0; row < 5; ++row) {
             form().proposer1();
@@ -92,12 +112,13 @@ TEST_F(Rows, FirstStartAtZeroIsTheFifthRow) {
         if (starts[3] >= 5) {
             EXPECT_EQ(starts[4], 0) << seed;
         }
+        runs.insert(starts);
     }
+    EXPECT_EQ(runs.size(), 5u) << "each seed draws its own starts";
 }
 
 TEST_F(Rows, NumbersStayBelowTheUpperBoundLessAStep) {
-    rtl::RandSeed(11);
-    prepare(8, 10, 60, "C", 0, 99);
+    prepare(8, 10, 60, "C", 0, 99, 11);
     for (int row = 0; row < 200; ++row) {
         form().proposer1();
         ASSERT_GE(depart4, 0);
@@ -155,8 +176,7 @@ TEST_F(Rows, DansLarray) {
 }
 
 TEST_F(Rows, CheckColoursOpenCellsAndScoresAFullRow) {
-    rtl::RandSeed(3);
-    prepare(5, 1, 40, "C", 0, 99);
+    prepare(5, 1, 40, "C", 0, 99, 3);
     form().proposer1();
     const std::vector<int> givenCells = given();
     const int open = 5;  // the last cell is never given

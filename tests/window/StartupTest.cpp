@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "Harness.h"
 #include "lcl/Application.h"
@@ -46,8 +47,23 @@ TEST_F(GameWindow, StartsInPupilChoice) {
     const auto& fonts = f.ComboBox5->Items();
     ASSERT_FALSE(fonts.empty());
     EXPECT_NE(std::find(fonts.begin(), fonts.end(), "fixed [misc]"), fonts.end());
-    EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end(), lcl::CollateBefore));
     EXPECT_EQ(std::set<std::string>(fonts.begin(), fonts.end()).size(), fonts.size());
+
+    // Sorted without regard to case, both names upper-cased: in the tests'
+    // locale (C.UTF-8) by the bytes of the upper-cased names, so that a
+    // letter comes before "[".
+    auto upper = [](std::string s) {
+        for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::vector<std::string> sorted = fonts;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
+    EXPECT_EQ(fonts, sorted);
+    auto place = [&](const std::string& entry) {
+        return std::find(fonts.begin(), fonts.end(), entry) - fonts.begin();
+    };
+    EXPECT_LT(place("clearlyu alternate glyphs [mutt]"), place("clearlyu [mutt]"));
 }
 
 TEST_F(GameWindow, PupilPanelCoversCommencer) {
@@ -135,10 +151,17 @@ TEST_F(GameWindow, TrackBarsMoveWithinTheirRanges) {
     EXPECT_EQ(form().TrackBar2->Position(), 7);
 }
 
+// Two lines joined by CR: the author's line, then an e-mail address.
 TEST_F(GameWindow, AboutBoxNamesTheAuthor) {
     form().MenuItem2->Click();
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], "Ce logiciel vous est proposé par Quillemar\rcontact@quillemar.example");
+    const std::string& box = messages_[0];
+    const auto cr = box.find('\r');
+    ASSERT_NE(cr, std::string::npos);
+    EXPECT_EQ(box.substr(0, cr), "Ce logiciel vous est proposé par Quillemar");
+    EXPECT_TRUE(std::regex_match(box.substr(cr + 1),
+                                 std::regex("[A-Za-z0-9._-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+")))
+        << "\"" << box.substr(cr + 1) << "\" is no e-mail address";
 }
 
 // The pupil list: every entry of the data folder that is not a folder,

@@ -1,0 +1,107 @@
+#include "lcl/Style.h"
+
+namespace lcl {
+
+GdkColor ToGdkColor(TColor color) {
+    GdkColor c{};
+    c.red = guint16((color & 0xFF) * 257);
+    c.green = guint16(((color >> 8) & 0xFF) * 257);
+    c.blue = guint16(((color >> 16) & 0xFF) * 257);
+    return c;
+}
+
+void SetCairoColor(cairo_t* cr, TColor color) {
+    cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                         ((color >> 16) & 0xFF) / 255.0);
+}
+
+namespace style {
+
+namespace {
+
+// Null, for the theme's own colour, or the colour held in c.
+const GdkColor* given(TColor color, GdkColor& c) {
+    if (color == clDefault) return nullptr;
+    c = ToGdkColor(color);
+    return &c;
+}
+
+// What the theme gives that the layouts' sizes do not allow for: a pixel of
+// padding inside a button's focus line, which cuts the captions fitted to
+// their buttons, and a pixel more around the menu bar's items than its 25
+// pixels hold.
+void useLayoutStyles() {
+    static const bool parsed = [] {
+        gtk_rc_parse_string(R"(
+            style "lcl-push-button" { GtkButton::inner-border = {0, 0, 0, 0} }
+            widget "*.lcl-push-button" style "lcl-push-button"
+            style "lcl-menu-bar" { GtkMenuBar::internal-padding = 0 }
+            widget "*.lcl-menu-bar" style "lcl-menu-bar"
+        )");
+        return true;
+    }();
+    (void)parsed;
+}
+
+}  // namespace
+
+void Ground(GtkWidget* widget, TColor color) {
+    GdkColor c;
+    gtk_widget_modify_bg(widget, GTK_STATE_NORMAL, given(color, c));
+}
+
+void TextGround(GtkWidget* widget, TColor color) {
+    GdkColor c;
+    gtk_widget_modify_base(widget, GTK_STATE_NORMAL, given(color, c));
+}
+
+void Face(GtkWidget* button, TColor color) {
+    GdkColor c;
+    const GdkColor* face = given(color, c);
+    for (GtkStateType s :
+         {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE, GTK_STATE_INSENSITIVE})
+        gtk_widget_modify_bg(button, s, face);
+}
+
+void PushButton(GtkWidget* button) {
+    useLayoutStyles();
+    gtk_widget_set_name(button, "lcl-push-button");
+}
+
+void Text(GtkWidget* widget, const TFont& font, bool entryLike) {
+    PangoFontDescription* desc = font.Describe();
+    gtk_widget_modify_font(widget, desc);
+    if (desc) pango_font_description_free(desc);
+    GdkColor c;
+    const GdkColor* colour = given(font.Color(), c);
+    if (entryLike) {
+        gtk_widget_modify_text(widget, GTK_STATE_NORMAL, colour);
+        return;
+    }
+    for (GtkStateType s : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE})
+        gtk_widget_modify_fg(widget, s, colour);
+}
+
+void Cells(GtkCellLayout* layout, const TFont& font) {
+    PangoFontDescription* desc = font.Describe();
+    GdkColor c;
+    const GdkColor* colour = given(font.Color(), c);
+    GList* cells = gtk_cell_layout_get_cells(layout);
+    for (GList* cell = cells; cell; cell = cell->next) {
+        g_object_set(cell->data, "font-desc", desc, nullptr);
+        if (colour) g_object_set(cell->data, "foreground-gdk", colour, nullptr);
+        else g_object_set(cell->data, "foreground-set", FALSE, nullptr);
+    }
+    g_list_free(cells);
+    if (desc) pango_font_description_free(desc);
+}
+
+// The height is held at 25 whatever the theme's font.
+void MenuBar(GtkWidget* bar) {
+    useLayoutStyles();
+    gtk_widget_set_name(bar, "lcl-menu-bar");
+    gtk_widget_set_size_request(bar, -1, 25);
+}
+
+}  // namespace style
+}  // namespace lcl
