@@ -114,6 +114,8 @@ protected:
         TForm1& f = form();
         const bool t2 = f.Timer2->Enabled(), t4 = f.Timer4->Enabled();
         const int cells = cellsMade();
+        for (const lcl::TWinControl* c : panneaux())
+            if (shown(*c) != harness::OnScreen(c->Handle())) return '?';
         if (shown(*f.Entree)) return cells == 0 && !t2 ? 'E' : '?';
         if (shown(*f.Fini))
             return !shown(*f.GroupBox1) && !shown(*f.BitBtn6) && !shown(*f.BitBtn8) && cells == 0 && !t2
@@ -124,12 +126,15 @@ protected:
         if (!shown(*f.BitBtn8) && shown(*f.BitBtn6) && shown(*f.Panel1) && t2) return t4 ? 'W' : 'P';
         return '?';
     }
+    std::vector<const lcl::TWinControl*> panneaux() {
+        TForm1& f = form();
+        return {f.Entree, f.GroupBox1, f.Panel1, f.BitBtn8, f.BitBtn6, f.Fini};
+    }
     std::string montre() {
         TForm1& f = form();
         std::string s;
-        for (const lcl::TControl* c : std::initializer_list<const lcl::TControl*>{
-                 f.Entree, f.GroupBox1, f.Panel1, f.BitBtn8, f.BitBtn6, f.Fini})
-            if (shown(*c)) s += c->Name() + " ";
+        for (const lcl::TWinControl* c : panneaux())
+            if (shown(*c)) s += c->Name() + (harness::OnScreen(c->Handle()) ? " " : " (not mapped) ");
         return s + "shown; " + std::to_string(cellsMade()) + " cells of " + std::to_string(nbCases) +
                (f.Timer2->Enabled() ? "; Timer2" : "") + (f.Timer4->Enabled() ? "; Timer4" : "");
     }
