@@ -7,21 +7,12 @@ void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
 void TForm1::BitBtn10Click(TObject*) {}
 void TForm1::BitBtn7Click(TObject*) {}
 void TForm1::BitBtn5Click(TObject*) {}
-void TForm1::ComboBox1Change(TObject*) {}
-void TForm1::Edit2DblClick(TObject*) {}
-void TForm1::Button5Click(TObject*) {}
 void TForm1::MenuItem4Click(TObject*) {}
 void TForm1::MenuItem8Click(TObject*) {}
 
-void TForm1::inscrit(const std::string&, const std::string&, const std::string&) {}
-void TForm1::chargeinfos() {}
-void TForm1::creerParametres(const std::string&) {}
-void TForm1::sauverParametres(const std::string&) {}
-void TForm1::chargeParametres(const std::string&) {}
 void TForm1::sauveResultat() {}
 void TForm1::enregistrer(const std::string&, const std::string&) {}
 void TForm1::afficherParam() {}
 void TForm1::quitterParam() {}
-bool estEleve(const std::string&) { return false; }
 
 }  // namespace Unit1

@@ -1,5 +1,7 @@
 // Start-up and the window's shell: creation, the pupil list, the widths,
 // the about box and quitting from the end panel.
+#include <utility>
+
 #include "Unit1/Unit1.h"
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
@@ -16,21 +18,37 @@ void TForm1::FormCreate(TObject*) {
     rtl::ForceDirectories(dossierParam);
     Toutdebut();
     rtl::Randomize();
-    joueur = "null";
+    joueur = aucunJoueur;
     Label5->SetCaption("Nombre de niveaux disponibles : 52.\rPassage au niveau supérieur : 5 point(s).");
     Dimensions();
     ComboBox5->SetText(police);
     ComboBox5->SetItems(lcl::Screen::Fonts());
 }
 
+namespace {
+
+// Without regard to case; names that are then equal go by their bytes, so
+// that the list's order never depends on the folder's.
+bool avantDansLaListe(const std::string& a, const std::string& b) {
+    if (lcl::CollateBefore(a, b)) return true;
+    if (lcl::CollateBefore(b, a)) return false;
+    return a < b;
+}
+
+}  // namespace
+
 void TForm1::Toutdebut() {
     rtl::ForceDirectories(dossierEleves);
     rtl::ForceDirectories(dossierParam);
     ComboBox1->ClearItems();
+    // The prompt is nobody's name: showing it chooses no pupil, and the
+    // pupil chosen before keeps the lines list.
+    const lcl::TNotifyEvent choix = std::exchange(ComboBox1->OnChange, nullptr);
     ComboBox1->SetText("Qui joue ?");
+    ComboBox1->OnChange = choix;
     for (const rtl::FolderEntry& entry : rtl::ListFolder(dossierEleves))
-        if (entry.kind == rtl::EntryKind::Other) ComboBox1->AddItem(entry.name);
-    ComboBox1->SortItems(lcl::CollateBefore);
+        if (estEleve(entry.name)) ComboBox1->AddItem(entry.name);
+    ComboBox1->SortItems(avantDansLaListe);
 }
 
 void TForm1::Dimensions() {

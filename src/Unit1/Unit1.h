@@ -112,6 +112,7 @@ using Parametres = std::array<std::string, 9>;
 void ResetState();
 
 inline constexpr lcl::TColor couleurDonnee = 0xFEDFAA;
+inline const std::string aucunJoueur = "null";  // joueur while no pupil is chosen
 inline const std::string dossierEleves = "./Eleves/KOLVAN/";
 inline const std::string dossierParam = "./Eleves/KOLVAN/Param/";
 

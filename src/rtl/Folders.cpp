@@ -10,15 +10,11 @@
 
 namespace rtl {
 
-namespace {
-
 EntryKind KindOf(const std::string& path) {
     GStatBuf status;
     if (g_stat(path.c_str(), &status) != 0) return EntryKind::Unknown;
     return S_ISDIR(status.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
-
-}  // namespace
 
 bool ForceDirectories(const std::string& path) {
     return g_mkdir_with_parents(path.c_str(), 0777) == 0;

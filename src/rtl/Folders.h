@@ -11,6 +11,9 @@ struct FolderEntry {
     EntryKind kind;  // symbolic links followed; Unknown for a dangling link
 };
 
+// What the path leads to, symbolic links followed.
+EntryKind KindOf(const std::string& path);
+
 // Creates the folder with every missing parent; false when it could not.
 bool ForceDirectories(const std::string& path);
 

@@ -10,8 +10,13 @@ namespace rtl {
 
 // Raises EInOutError in the form: Cannot open "/some/file": No such file or directory
 [[noreturn]] inline void RaiseInOutError(std::string_view action, const std::string& path,
+                                         std::string_view reason) {
+    throw EInOutError(std::string(action) + " \"" + path + "\": " + std::string(reason));
+}
+
+[[noreturn]] inline void RaiseInOutError(std::string_view action, const std::string& path,
                                          int error) {
-    throw EInOutError(std::string(action) + " \"" + path + "\": " + g_strerror(error));
+    RaiseInOutError(action, path, g_strerror(error));
 }
 
 }  // namespace rtl

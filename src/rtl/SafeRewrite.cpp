@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <glib/gstdio.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +12,25 @@
 
 namespace rtl {
 
+namespace {
+
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+
+}  // namespace
+
+bool SafeRewrite::Fits(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::size_t name = path.size() - (slash == std::string::npos ? 0 : slash + 1);
+    long nameMax = pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (nameMax <= 0) nameMax = NAME_MAX;
+    return name + temporarySuffix.size() <= std::size_t(nameMax) &&
+           path.size() + temporarySuffix.size() < PATH_MAX;
+}
+
 SafeRewrite::SafeRewrite(std::string path)
-    : path_(std::move(path)), tempPath_(path_ + ".XXXXXX"), fd_(-1), file_(nullptr) {
+    : path_(std::move(path)), tempPath_(path_ + std::string(temporarySuffix)), fd_(-1),
+      file_(nullptr) {
     // Created with 0666 under the umask, as any new file, not mkstemp's 0600.
     fd_ = g_mkstemp_full(tempPath_.data(), O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ == -1) {

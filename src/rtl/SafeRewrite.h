@@ -13,6 +13,8 @@ namespace rtl {
 class SafeRewrite {
 public:
     explicit SafeRewrite(std::string path);
+    // Whether the file system can name both the file and its temporary one.
+    static bool Fits(const std::string& path);
     ~SafeRewrite();
     SafeRewrite(const SafeRewrite&) = delete;
     SafeRewrite& operator=(const SafeRewrite&) = delete;

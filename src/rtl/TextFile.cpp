@@ -1,15 +1,41 @@
 #include "rtl/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "rtl/InOutFailure.h"
 
 namespace rtl {
 
-TextReader::TextReader(const std::string& path)
-    : path_(path), file_(std::fopen(path.c_str(), "rb")) {
-    if (!file_) RaiseInOutError("Cannot open", path_, errno);
+namespace {
+
+// Opening a FIFO would wait for a writer and a device may never end: only
+// a regular file is read. Whatever the path led to when it was tested, the
+// file read is the one checked here.
+std::FILE* OpenRegularFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd == -1) RaiseInOutError("Cannot open", path, errno);
+    auto refuse = [&](auto reason) {
+        close(fd);
+        RaiseInOutError("Cannot open", path, reason);
+    };
+    struct stat status {};
+    if (fstat(fd, &status) != 0) refuse(errno);
+    if (S_ISDIR(status.st_mode)) refuse(EISDIR);
+    if (!S_ISREG(status.st_mode)) refuse("Not a regular file");
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) refuse(errno);
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) refuse(errno);
+    return file;
 }
+
+}  // namespace
+
+TextReader::TextReader(const std::string& path) : path_(path), file_(OpenRegularFile(path)) {}
 
 TextReader::~TextReader() {
     if (file_) std::fclose(file_);

@@ -7,7 +7,9 @@ namespace rtl {
 
 // A text file opened for reading. A line ends at LF, CR or CR LF; the last
 // line may lack its end; lines may be of any length. Every failure raises
-// EInOutError. The file is closed by Close() or, at the latest, on destruction.
+// EInOutError; so does opening anything but a regular file (a folder, a FIFO,
+// a device), at once and without waiting. The file is closed by Close() or,
+// at the latest, on destruction.
 class TextReader {
 public:
     explicit TextReader(const std::string& path);

@@ -461,6 +461,8 @@ class Widget:
         self.showing = node["showing"]
         self.text = node.get("text")
         self.rows = node.get("rows")
+        # (x, y, width, height) on the screen
+        self.place = tuple(node["place"]) if "place" in node else None
         self.children = [Widget(child) for child in node["children"]]
 
     def find(self, role, name=None, showing=True):

@@ -28,6 +28,9 @@ def node(accessible):
         out["text"] = Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
     if "Table" in interfaces:
         out["rows"] = Atspi.Table.get_n_rows(accessible)
+    if "Component" in interfaces:
+        box = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
+        out["place"] = [box.x, box.y, box.width, box.height]
     out["children"] = [node(child) for child in
                        (accessible.get_child_at_index(i) for i in range(accessible.get_child_count()))
                        if child is not None]

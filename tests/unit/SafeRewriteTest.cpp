@@ -84,6 +84,24 @@ TEST_F(SafeRewriteTest, FailedRenameRaisesAndRemovesTheTemporary) {
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
 }
 
+// The longest name that fits can be rewritten; one byte more cannot.
+TEST_F(SafeRewriteTest, FitsTellsWhichNamesCanBeRewritten) {
+    std::size_t longest = 0;
+    while (rtl::SafeRewrite::Fits(folder_.File(std::string(longest + 1, 'n')))) ++longest;
+    EXPECT_GE(longest, 200u);
+    EXPECT_LE(longest, 255u);
+    auto rewrite = [](const std::string& path) {
+        rtl::SafeRewrite rewrite(path);
+        rewrite.WriteLine("new");
+        rewrite.Commit();
+    };
+    const std::string fits = folder_.File(std::string(longest, 'n'));
+    WriteBytes(fits, kOld);
+    rewrite(fits);
+    EXPECT_EQ(ReadBytes(fits), "new\n");
+    EXPECT_THROW(rewrite(folder_.File(std::string(longest + 1, 'n'))), rtl::EInOutError);
+}
+
 struct FullDiskCase {
     const char* name;
     bool fillFirst;

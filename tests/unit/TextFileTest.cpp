@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -116,6 +121,67 @@ TEST(TextReaderTest, ReadingAFolderRaises) {
             reader.ReadLine();
         },
         rtl::EInOutError);
+}
+
+// What the path leads to when opened: a FIFO (opening it for reading would
+// wait for a writer), a device that never ends, a folder.
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.name; }
+
+class NotAFileTest : public ::testing::TestWithParam<NotAFileCase> {};
+
+void Nothing(int) {}
+
+TEST_P(NotAFileTest, OpeningRaisesAtOnce) {
+    TempFolder folder;
+    const std::string path = folder.File("entry");
+    GetParam().make(path);
+    // Should the open wait after all, the alarm ends the wait with EINTR.
+    struct sigaction wake {}, saved {};
+    wake.sa_handler = Nothing;
+    sigaction(SIGALRM, &wake, &saved);
+    alarm(3);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        // Not a line is read: one from the zero device would never end.
+        rtl::TextReader reader(path);
+        ADD_FAILURE() << "opened";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_THAT(e.Message(), AllOf(HasSubstr(path), HasSubstr(GetParam().reason)));
+    }
+    alarm(0);
+    sigaction(SIGALRM, &saved, nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, NotAFileTest,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
+                     "Not a regular file"},
+        NotAFileCase{"LinkToAFifo",
+                     [](const std::string& p) {
+                         ASSERT_EQ(mkfifo((p + "-fifo").c_str(), 0666), 0);
+                         ASSERT_EQ(symlink((p + "-fifo").c_str(), p.c_str()), 0);
+                     },
+                     "Not a regular file"},
+        NotAFileCase{"LinkToTheZeroDevice",
+                     [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); },
+                     "Not a regular file"},
+        NotAFileCase{"Folder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0777), 0); },
+                     std::strerror(EISDIR)}),
+    [](const ::testing::TestParamInfo<NotAFileCase>& info) { return std::string(info.param.name); });
+
+TEST(TextReaderTest, ReadsThroughALinkToAFile) {
+    TempFolder folder;
+    WriteBytes(folder.File("file"), "a\nb");
+    ASSERT_EQ(symlink("file", folder.File("link").c_str()), 0);
+    EXPECT_EQ(ReadAllLines(folder.File("link")), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(TextWriterTest, WritesEachLineWithLfOverTheOldContent) {

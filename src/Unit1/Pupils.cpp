@@ -1,0 +1,82 @@
+// The pupil register: registering a pupil, choosing one and loading the
+// pupil's file into the lines list.
+#include "Unit1/Unit1.h"
+#include "rtl/Conversions.h"
+#include "rtl/Folders.h"
+#include "rtl/SafeRewrite.h"
+#include "rtl/TextFile.h"
+
+namespace Unit1 {
+
+namespace {
+
+// A name that can stand in a file's path inside the data folder, and is not
+// the marker of no pupil: a pupil of that name could never be recorded.
+bool nomPossible(const std::string& nom) {
+    return !nom.empty() && nom != "." && nom != ".." && nom != aucunJoueur &&
+           nom.find('/') == std::string::npos;
+}
+
+// Every name that registers can later have its two files rewritten.
+bool nomInscriptible(const std::string& nom) {
+    return nomPossible(nom) && nom != " " && nom != "Inscrire nouveau joueur ici." &&
+           rtl::SafeRewrite::Fits(dossierEleves + nom) &&
+           rtl::SafeRewrite::Fits(dossierParam + nom + ".param");
+}
+
+}  // namespace
+
+bool estEleve(const std::string& nom) {
+    return nomPossible(nom) && rtl::KindOf(dossierEleves + nom) == rtl::EntryKind::Other;
+}
+
+void TForm1::Button5Click(TObject*) {
+    const std::string nom = Edit2->Text();
+    if (!nomInscriptible(nom) || rtl::EntryExists(dossierEleves + nom)) return;
+    inscrit(nom, "1", dossierEleves);
+    Toutdebut();
+    BitBtn1->SetEnabled(false);
+}
+
+void TForm1::inscrit(const std::string& nom, const std::string& niveauTexte,
+                     const std::string& dossier) {
+    rtl::SafeRewrite fichier(dossier + nom);
+    fichier.WriteLine("Ton niveau :");
+    fichier.WriteLine(niveauTexte);
+    fichier.WriteLine("Tes résultats :");
+    fichier.Commit();
+    creerParametres(nom);
+}
+
+void TForm1::Edit2DblClick(TObject*) { Edit2->SetText(""); }
+
+void TForm1::ComboBox1Change(TObject*) {
+    chargeinfos();
+    if (joueur.find('/') == std::string::npos) chargeParametres(joueur);
+}
+
+// The file is read once: its first two lines give the level, and then all
+// its lines go to the lines list, as a second reading from the start would.
+void TForm1::chargeinfos() {
+    ListBox1->ClearItems();
+    lignesDe.clear();
+    joueur = ComboBox1->Text();
+    if (!estEleve(joueur)) return;
+    rtl::TextReader fichier(dossierEleves + joueur);
+    const std::string premiere = ligne = fichier.ReadLine();
+    ligne = fichier.ReadLine();
+    niveau = rtl::StrToInt(ligne);
+    ListBox1->AddItem(premiere);
+    ListBox1->AddItem(ligne);
+    while (!fichier.Eof()) {
+        ligne = fichier.ReadLine();
+        ListBox1->AddItem(ligne);
+    }
+    fichier.Close();
+    BitBtn1->SetEnabled(true);
+    SetCaption(" Compléter des suites de nombres. Tu es " + joueur + " et tu joues au niveau " +
+               rtl::IntToStr(niveau) + ".");
+    lignesDe = joueur;
+}
+
+}  // namespace Unit1

@@ -1,0 +1,23 @@
+#pragma once
+// Files of the data folder as the tests make and read them, relative to the
+// window's working folder.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace pupilfiles {
+
+inline const std::string eleves = "Eleves/KOLVAN/";
+inline const std::string param = "Eleves/KOLVAN/Param/";
+
+void Write(const std::string& path, std::string_view bytes);
+std::string Read(const std::string& path);
+
+// Every entry under the working folder: path -> content, "<folder>", or
+// "-> target" for a link.
+std::map<std::string, std::string> Tree();
+
+// Whether the process holds a file of that path open.
+bool HeldOpen(const std::string& path);
+
+}  // namespace pupilfiles
