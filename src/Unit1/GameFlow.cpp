@@ -40,8 +40,10 @@ void TForm1::reinitialiser() {
     lescore(0);
 }
 
+// A pupil whose file could not be read is not played: the game could not
+// be recorded without losing the history.
 void TForm1::BitBtn1Click(TObject*) {
-    if (estEleve(joueur)) jouer();
+    if (estEleve(joueur) && lignesDe == joueur) jouer();
 }
 
 void TForm1::BitBtn8Click(TObject*) {

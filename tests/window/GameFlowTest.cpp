@@ -54,20 +54,16 @@ protected:
         harness::Pump();
     }
 
-    // A pupil whose file is loaded, as choosing it in the pupil list does.
+    // Chooses a pupil in the pupil list, making its file first.
     void choisir(const std::string& nom, int level) {
         std::ofstream(dossierEleves + nom) << "Ton niveau :\n" << level << "\nTes résultats :\n";
-        joueur = nom;
-        niveau = level;
-        lignesDe = nom;
-        form().ListBox1->ClearItems();
-        for (const std::string& line : {std::string("Ton niveau :"), rtl::IntToStr(level),
-                                        std::string("Tes résultats :")})
-            form().ListBox1->AddItem(line);
-        form().BitBtn1->SetEnabled(true);
+        // The same text again is no change.
+        if (form().ComboBox1->Text() == nom) form().ComboBox1->SetText("");
+        form().ComboBox1->SetText(nom);
+        ASSERT_EQ(lignesDe, nom);
     }
 
-    void jouer() { form().jouer(); }
+    void jouer() { harness::ClickCentre(*form().BitBtn1); }
     void commencer() { harness::ClickCentre(*form().BitBtn8); }
     void verifier() { harness::ClickCentre(*form().BitBtn6); }
 
@@ -150,6 +146,8 @@ TEST_F(Flow, Transitions) {
         int level = 3;
     };
     const std::map<std::string, std::function<void()>> events = {
+        {"Jouer", [&] { jouer(); }},
+        {"Jouer, le fichier effacé", [&] { std::filesystem::remove(dossierEleves + "Lina"), jouer(); }},
         {"Commencer", [&] { commencer(); }},
         {"Vérifier, la rangée juste", [&] { trouverLaRangee(); }},
         {"Vérifier, une case fausse", [&] { remplir(false), verifier(); }},
@@ -161,6 +159,8 @@ TEST_F(Flow, Transitions) {
         {"Autre joueur", [&] { harness::ClickCentre(*form().BitBtn3); }},
     };
     const Transition table[] = {
+        {'E', "Jouer", 'R'},
+        {'E', "Jouer, le fichier effacé", 'E'},
         {'E', "Niveau précédent", 'E'},
         {'E', "Changer de joueur", 'E'},
         {'R', "Commencer", 'P'},
@@ -202,7 +202,7 @@ TEST_F(Flow, Transitions) {
 
         const bool lowered = t.event == "Niveau précédent" && t.level > 1 && t.from != 'E';
         EXPECT_EQ(niveau, lowered ? t.level - 1 : t.level);
-        if (t.from == 'E')
+        if (t.from == 'E' && t.event.rfind("Jouer", 0) != 0)
             EXPECT_EQ(messages_, std::vector<std::string>{garde});
         else if (t.to == 'F' && t.from != 'F')
             EXPECT_EQ(messages_, std::vector<std::string>{finDePartie});
@@ -366,8 +366,9 @@ TEST_F(Flow, StartOfAGame) {
 TEST_F(GameWindow, JouerWithinTheStartUpPause) {
     ASSERT_TRUE(form().Timer4->Enabled()) << "start-up took longer than its pause";
     std::ofstream(dossierEleves + "Lina") << "Ton niveau :\n1\nTes résultats :\n";
-    joueur = "Lina";
-    form().jouer();
+    form().ComboBox1->SetText("Lina");
+    harness::ClickCentre(*form().BitBtn1);
+    ASSERT_TRUE(form().BitBtn8->Visible());
     EXPECT_FALSE(form().Panel1->Visible());
     for (int ms = 0; form().Timer4->Enabled() && ms < 2000; ms += 20) harness::Pump(20);
     EXPECT_TRUE(form().Panel1->Visible());
@@ -378,6 +379,22 @@ TEST_F(GameWindow, JouerWithinTheStartUpPause) {
     harness::ClickCentre(*form().BitBtn8);
     EXPECT_NE(depart4, start) << "Commencer makes the first row";
     EXPECT_TRUE(form().Timer2->Enabled());
+}
+
+// "Jouer" stays enabled after a pupil's file fails to load, and plays nobody.
+TEST_F(Flow, JouerRefusesAPupilWhoseFileCouldNotBeRead) {
+    choisir("Lina", 3);
+    std::ofstream(dossierEleves + "Tom") << "Ton niveau :\ndeux\nTes résultats :\n";
+    form().ComboBox1->SetText("Tom");
+    ASSERT_EQ(errors_, std::vector<std::string>{"\"deux\" is an invalid integer"});
+    ASSERT_TRUE(form().BitBtn1->Enabled());
+    jouer();
+    EXPECT_EQ(etat(), 'E') << montre();
+    EXPECT_EQ(messages_, std::vector<std::string>{}) << "silently";
+
+    choisir("Tom", 2);
+    jouer();
+    EXPECT_EQ(etat(), 'R') << montre();
 }
 
 // A failing step ends the handler there; the steps before it stay done.
@@ -398,7 +415,7 @@ TEST_F(Flow, ErrorEndsTheHandlerAtItsStep) {
     form().MenuItem6->Click();
     ASSERT_EQ(etat(), 'E') << montre();
     form().GroupBox1->Hide();
-    lcl::RunHandler([&] { jouer(); });
+    jouer();
     EXPECT_EQ(errors_, std::vector<std::string>{"\"x\" is an invalid integer"});
     EXPECT_TRUE(form().GroupBox1->Visible());
     EXPECT_TRUE(shown(*form().Entree));
@@ -424,7 +441,7 @@ TEST_F(Flow, NoSequenceOfCommandsBreaksTheRowOrThePanels) {
     TForm1& f = form();
     using Action = std::pair<std::function<bool()>, std::function<void()>>;
     const std::vector<Action> actions = {
-        {[&] { return reachable(*f.BitBtn1, *f.Entree) && f.BitBtn1->Enabled(); }, [&] { jouer(); }},
+        {[&] { return reachable(*f.BitBtn1, *f.Entree) && f.BitBtn1->Enabled(); }, [&] { f.BitBtn1->Click(); }},
         {[&] { return reachable(*f.BitBtn8, *f.Entree); }, [&] { f.BitBtn8->Click(); }},
         {[&] { return reachable(*f.BitBtn6, *f.Entree); }, [&] { remplir(); f.BitBtn6->Click(); }},
         {[&] { return reachable(*f.BitBtn6, *f.Entree); }, [&] { remplir(false); f.BitBtn6->Click(); }},
