@@ -3,15 +3,11 @@
 
 namespace Unit1 {
 
-void TForm1::FormClose(TObject*, lcl::TCloseAction&) {}
 void TForm1::BitBtn10Click(TObject*) {}
 void TForm1::BitBtn7Click(TObject*) {}
 void TForm1::BitBtn5Click(TObject*) {}
-void TForm1::MenuItem4Click(TObject*) {}
 void TForm1::MenuItem8Click(TObject*) {}
 
-void TForm1::sauveResultat() {}
-void TForm1::enregistrer(const std::string&, const std::string&) {}
 void TForm1::afficherParam() {}
 void TForm1::quitterParam() {}
 
