@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 
 #include "Harness.h"
 #include "lcl/Dialogs.h"
@@ -136,6 +137,22 @@ protected:
     }
 };
 
+std::string fichier(const std::string& nom) {
+    std::ifstream in(dossierEleves + nom);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> lignes(const std::string& nom) {
+    std::istringstream in(fichier(nom));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+bool finitPar(const std::string& s, const std::string& fin) {
+    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+}
+
 }  // namespace
 
 TEST_F(Flow, Transitions) {
@@ -256,9 +273,11 @@ TEST_F(Flow, EndOfGameOrder) {
 
     const GdkRectangle g = harness::ScreenRect(*form().gauge);
     const int midY = g.y + g.height / 2;
+    const std::string avant = fichier("Lina");
     bool checked = false;
     lcl::SetMessageSink([&](const std::string& m) {
         EXPECT_EQ(m, finDePartie);
+        EXPECT_EQ(fichier("Lina"), avant) << "recorded after the message";
         EXPECT_FALSE(shown(*form().GroupBox1));
         EXPECT_FALSE(form().Timer2->Enabled());
         EXPECT_EQ(cellsMade(), 0);
@@ -274,6 +293,65 @@ TEST_F(Flow, EndOfGameOrder) {
     EXPECT_EQ(etat(), 'F') << montre();
     const GdkRectangle fini = harness::ScreenRect(*form().Fini);
     EXPECT_EQ(harness::ScreenPixel(fini.x + 10, fini.y + 10), form().Fini->Color());
+    const std::vector<std::string> recorded = lignes("Lina");
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_TRUE(finitPar(recorded[3], " -> Niveau 1 (C) 0 à 99 : 2 point(s).")) << recorded[3];
+    EXPECT_EQ(score, 0);
+}
+
+// The interrupted game's line names the lowered level, and the rise after
+// a good game applies to it.
+TEST_F(Flow, NiveauPrecedentRecordsTheGameAtTheLowerLevel) {
+    struct Case {
+        int points, level;
+        std::string typeSuite;
+    };
+    for (const Case& c : {Case{6, 7, "C"}, Case{3, 6, "D"}}) {
+        SCOPED_TRACE(testing::Message() << c.points << " points");
+        TearDown();
+        SetUp();
+        choisir("Lina", 7);
+        jouer();
+        commencer();
+        score = c.points;
+        form().MenuItem5->Click();
+        const std::vector<std::string> recorded = lignes("Lina");
+        ASSERT_EQ(recorded.size(), 4u);
+        EXPECT_EQ(recorded[1], rtl::IntToStr(c.level));
+        EXPECT_TRUE(finitPar(recorded[3], " -> Niveau 6 (C) 0 à 99 : " + rtl::IntToStr(c.points) +
+                                              " point(s)."))
+            << recorded[3];
+        EXPECT_EQ(niveau, c.level);
+        EXPECT_EQ(typeSuite, c.typeSuite) << "the next game is prepared at that level";
+        EXPECT_EQ(etat(), 'R') << montre();
+    }
+}
+
+TEST_F(Flow, NiveauPrecedentBeforeCommencerRecordsNothing) {
+    choisir("Lina", 4);
+    jouer();
+    const std::string avant = fichier("Lina");
+    form().MenuItem5->Click();
+    EXPECT_EQ(niveau, 3);
+    EXPECT_EQ(typeSuite, "C") << "prepared at level 3";
+    EXPECT_EQ(fichier("Lina"), avant);
+    EXPECT_EQ(etat(), 'R') << montre();
+}
+
+// The recording is the end's last step: when it fails the end panel is
+// already there, and the points wait for another attempt.
+TEST_F(Flow, FailedRecordingAtTheEnd) {
+    choisir("Lina", 1);
+    jouer();
+    commencer();
+    score = 2;
+    std::filesystem::remove(dossierEleves + "Lina");
+    std::filesystem::create_directory(dossierEleves + "Lina");
+    centiemeTic();
+    EXPECT_EQ(messages_, std::vector<std::string>{finDePartie});
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(etat(), 'F') << montre();
+    EXPECT_EQ(score, 2);
 }
 
 // A pause under way at the end ends on its third tick, here while the
