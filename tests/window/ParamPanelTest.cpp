@@ -193,6 +193,39 @@ TEST_F(Panel, ParametersShownAndReadBack) {
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
+// Values applied as a hand-edited file gave them, no field left: the range
+// rule has not run, and still every row can be drawn and typed.
+TEST_F(Panel, ARangeTooNarrowForTheRowStillPlays) {
+    choisir("Lina", 3);
+    jouer();
+    for (const Parametres& p : {Parametres{"non", "1", "C", "5", "8", "60", "50", "60", "oui"},
+                                Parametres{"non", "1", "D", "9", "8", "60", "-20", "5", "oui"},
+                                Parametres{"non", "1", "C", "99", "8", "70", "990", "999", "oui"}}) {
+        SCOPED_TRACE(enLignes(p));
+        parametres = p;
+        ouvrir();
+        focusAilleurs();
+        differencier();
+        ASSERT_TRUE(pret());
+        EXPECT_EQ(parametres[7], p[7]) << "applied as shown";
+        for (int game = 0; game < 3; ++game) {
+            commencer();
+            for (int i = 1; i <= nbCases; ++i) {
+                EXPECT_GE(valeurs[size_t(i - 1)], 0);
+                EXPECT_GE(cell(i)->MaxLength(), int(rtl::IntToStr(valeurs[size_t(i - 1)]).size()));
+            }
+            trouverLaRangee();
+            finirLaPause();
+            EXPECT_EQ(score, 1);
+            ouvrir();
+            rienChanger();
+            finirLaPartie();
+            harness::ClickCentre(*form().BitBtn2);
+        }
+    }
+    EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
 // Only "Croissante", exactly, reads back as an increasing direction.
 TEST_F(Panel, TheDirectionTypedOrChosen) {
     choisir("Lina", 3);
