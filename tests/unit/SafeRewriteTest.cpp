@@ -1,6 +1,5 @@
 #include "rtl/SafeRewrite.h"
 
-#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
