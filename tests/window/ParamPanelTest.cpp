@@ -344,8 +344,9 @@ TEST_F(Panel, NePasDifferencierDropsThePanelsChanges) {
     EXPECT_TRUE(form().Timer2->Enabled());
     EXPECT_TRUE(shown(*form().Panel1));
     for (int i = 1; i <= nbCases; ++i)
-        if (cell(i)->Color() == couleurDonnee)
+        if (cell(i)->Color() == couleurDonnee) {
             EXPECT_EQ(cell(i)->Text(), rtl::IntToStr(valeurs[size_t(i - 1)]));
+        }
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
@@ -552,7 +553,11 @@ TEST_F(Panel, NoSequenceOfCommandsMakesARowTwice) {
         SCOPED_TRACE(testing::Message() << "step " << step << ", action " << chosen);
         ASSERT_EQ(errors_, std::vector<std::string>{});
         ASSERT_TRUE(cellsMade() == 0 || wholeRow());
-        if (cellsMade() > 0) ASSERT_FALSE(shown(*f.Fini));
-        if (shown(*f.Param) && !shown(*f.Entree)) ASSERT_FALSE(f.Timer2->Enabled());
+        if (cellsMade() > 0) {
+            ASSERT_FALSE(shown(*f.Fini));
+        }
+        if (shown(*f.Param) && !shown(*f.Entree)) {
+            ASSERT_FALSE(f.Timer2->Enabled());
+        }
     }
 }
