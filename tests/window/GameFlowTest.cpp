@@ -93,18 +93,6 @@ protected:
         }
     }
 
-    int cellsMade() {
-        int n = 0;
-        for (const lcl::TComponent* c : form().Components())
-            if (c->Name().rfind("CaEdit", 0) == 0) ++n;
-        return n;
-    }
-    bool wholeRow() {
-        if (cellsMade() != nbCases) return false;
-        for (int i = 1; i <= nbCases; ++i)
-            if (!cell(i) || cell(i)->Parent() != form().Panel1) return false;
-        return true;
-    }
 
     // The state the window is in; '?' for none of them.
     char etat() {

@@ -92,19 +92,6 @@ protected:
         harness::ClickCentre(*form().BitBtn6);
     }
 
-    int cellsMade() {
-        int n = 0;
-        for (const lcl::TComponent* c : form().Components())
-            if (c->Name().rfind("CaEdit", 0) == 0) ++n;
-        return n;
-    }
-    // The row of cells as prepared for a game: cells 1 to nbCases, once each.
-    bool wholeRow() {
-        if (cellsMade() != nbCases) return false;
-        for (int i = 1; i <= nbCases; ++i)
-            if (!cell(i) || cell(i)->Parent() != form().Panel1) return false;
-        return true;
-    }
     // State R: the row prepared, "Commencer" shown, the clock stopped.
     bool pret() {
         TForm1& f = form();
