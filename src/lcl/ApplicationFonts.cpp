@@ -1,10 +1,10 @@
 #include "lcl/ApplicationFonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <glib.h>
 
 #include <string>
 
+#include "lcl/Owners.h"
 #include "rtl/Folders.h"
 
 namespace lcl {
@@ -12,9 +12,7 @@ namespace lcl {
 void AddApplicationFonts() {
     const std::string program = rtl::ProgramFile();
     if (program.empty()) return;
-    gchar* beside = g_path_get_dirname(program.c_str());
-    const std::string folder = std::string(beside) + "/fonts";
-    g_free(beside);
+    const std::string folder = owned::Take(g_path_get_dirname(program.c_str())) + "/fonts";
     if (rtl::DirectoryExists(folder))
         FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.c_str()));
 }

@@ -13,10 +13,10 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     style::PushButton(button);
     gtk_container_add(GTK_CONTAINER(box), button);
     gtk_widget_show_all(button);
-    g_signal_connect_swapped(button, "clicked", G_CALLBACK(+[](TButton* self) {
-                                 self->Fire(self->OnClick);
-                             }),
-                             this);
+    signals_.Connect(button, "clicked", G_CALLBACK(+[](GtkButton*, TButton* self) {
+                         self->Fire(self->OnClick);
+                     }),
+                     this);
     Build(box, button, nullptr);
 }
 
@@ -27,7 +27,10 @@ void TButton::SetCaption(const std::string& caption) {
     gtk_label_set_text(GTK_LABEL(label_), DisplayText(caption).c_str());
 }
 
-void TButton::Click() { gtk_button_clicked(button_); }
+void TButton::Click() {
+    const auto kept = owned::Keep(button_);
+    gtk_button_clicked(button_);
+}
 
 void TButton::ColorChanged() { style::Face(GTK_WIDGET(button_), Color()); }
 

@@ -11,18 +11,18 @@ namespace lcl {
 
 bool CollateBefore(const std::string& a, const std::string& b) {
     auto folded = [](const std::string& s) {
-        std::string shown = DisplayText(s);
-        gchar* up = g_utf8_strup(shown.c_str(), -1);
-        std::string r(up);
-        g_free(up);
-        return r;
+        return owned::Take(g_utf8_strup(DisplayText(s).c_str(), -1));
     };
     return g_utf8_collate(folded(a).c_str(), folded(b).c_str()) < 0;
 }
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), text_(OnChange) { build(); }
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) { build(); }
 
+// A box built again lets its handlers on the old widgets go before they do.
 void TComboBox::build() {
+    signals_.Clear();
+    text_.reset();
+    listText_.clear();
     GtkWidget* box = gtk_event_box_new();
     combo_ = style_ == TComboBoxStyle::csDropDown ? gtk_combo_box_entry_new_text()
                                                   : gtk_combo_box_new_text();
@@ -30,12 +30,12 @@ void TComboBox::build() {
     gtk_widget_show(combo_);
     GtkWidget* focus = combo_;
     if (GtkEntry* e = entry()) {
-        text_.Attach(e, this);
+        text_.emplace(e, [this] { Fire(OnChange); });
         focus = GTK_WIDGET(e);
     } else {
-        g_signal_connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
+        signals_.Connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
     }
-    g_signal_connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
+    signals_.Connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
     Build(box, focus, nullptr);
 }
 
@@ -49,15 +49,12 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     if (Parent()) throw rtl::Exception("The style of " + Name() + " cannot change once placed");
     style_ = style;
     // The first widget was never shown: make the one of the new style.
-    g_object_set_data(G_OBJECT(Handle()), "lcl-control", nullptr);
-    gtk_widget_destroy(Handle());
-    g_object_unref(Handle());
     build();
 }
 
 std::string TComboBox::Text() const {
-    if (GtkEntry* e = entry()) {
-        std::string shown = gtk_entry_get_text(e);
+    if (text_) {
+        const std::string shown = text_->Text();
         for (const std::string& item : items_)
             if (DisplayText(item) == shown) return item;
         return shown;
@@ -67,8 +64,8 @@ std::string TComboBox::Text() const {
 }
 
 void TComboBox::SetText(const std::string& text) {
-    if (entry()) {
-        text_.SetText(text);
+    if (text_) {
+        text_->SetText(text);
         return;
     }
     auto it = std::find(items_.begin(), items_.end(), text);
@@ -76,8 +73,8 @@ void TComboBox::SetText(const std::string& text) {
 }
 
 int TComboBox::ItemIndex() const {
-    if (GtkEntry* e = entry()) {
-        std::string shown = gtk_entry_get_text(e);
+    if (text_) {
+        const std::string shown = text_->Text();
         for (size_t i = 0; i < items_.size(); ++i)
             if (DisplayText(items_[i]) == shown) return int(i);
         return -1;
@@ -87,15 +84,16 @@ int TComboBox::ItemIndex() const {
 
 void TComboBox::SetItemIndex(int index) {
     if (index < -1 || index >= int(items_.size())) return;
-    if (entry()) {
-        text_.SetText(index < 0 ? std::string() : items_[size_t(index)]);
+    if (text_) {
+        text_->SetText(index < 0 ? std::string() : items_[size_t(index)]);
         return;
     }
+    const auto kept = owned::Keep(combo_);
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
 }
 
 void TComboBox::SetMaxLength(int maxLength) {
-    if (entry()) text_.SetMaxLength(maxLength);
+    if (text_) text_->SetMaxLength(maxLength);
 }
 
 void TComboBox::SetSorted(bool sorted) {
@@ -103,11 +101,17 @@ void TComboBox::SetSorted(bool sorted) {
     if (sorted_) SortItems(CollateBefore);
 }
 
+// GTK 2 reports a change with every row deleted while no row is chosen, the
+// chosen row's own deletion included; the box reports its text once, when
+// the list is whole again.
 void TComboBox::refill() {
+    refilling_ = true;
     GtkListStore* store = GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_)));
     gtk_list_store_clear(store);
     for (const std::string& item : items_)
         gtk_combo_box_append_text(GTK_COMBO_BOX(combo_), DisplayText(item).c_str());
+    refilling_ = false;
+    listTextMayHaveChanged();
 }
 
 void TComboBox::AddItem(const std::string& item) {
@@ -152,7 +156,17 @@ void TComboBox::FontChanged() {
     else style::Cells(GTK_CELL_LAYOUT(combo_), Font());
 }
 
-void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) { self->Fire(self->OnChange); }
+void TComboBox::listTextMayHaveChanged() {
+    if (text_) return;
+    std::string now = Text();
+    if (now == listText_) return;
+    listText_ = std::move(now);
+    Fire(OnChange);
+}
+
+void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) {
+    if (!self->refilling_) self->listTextMayHaveChanged();
+}
 
 void TComboBox::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
     gboolean shown = FALSE;

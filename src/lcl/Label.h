@@ -27,7 +27,7 @@ protected:
 
 private:
     void adjustSize();
-    PangoLayout* captionLayout(PangoContext* context) const;
+    owned::Object<PangoLayout> captionLayout(PangoContext* context) const;
 
     std::string caption_;
     bool autoSize_ = true;
