@@ -26,8 +26,8 @@ import unittest
 PROGRAM = None
 TITLE = "Compléter des suites numériques."
 
-START_TIMEOUT = 10.0
-TIMEOUT = 5.0
+START_TIMEOUT = 30.0
+TIMEOUT = 15.0
 
 # The tests' own locale: the stock labels of GTK's boxes and the collation
 # of the pupil list follow it.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -161,6 +162,16 @@ std::string Version(int k) {
 // moments: each time the target is whole, and nothing beside it is a file.
 TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
     WriteBytes(target_, Version(0));
+    // The kills come from a fifth of one rewrite's time to four times it,
+    // whatever the speed of the machine and its load.
+    const auto started = std::chrono::steady_clock::now();
+    {
+        rtl::SafeRewrite rewrite(target_);
+        for (int i = 0; i < 2000; ++i) rewrite.WriteLine("version 0");
+        rewrite.Commit();
+    }
+    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
     int newer = 0;
     for (int round = 0; round < 20; ++round) {
         const pid_t child = fork();
@@ -172,7 +183,7 @@ TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
                 rewrite.Commit();
             }
         }
-        usleep(useconds_t(1000 + 700 * round));
+        usleep(useconds_t(once.count() * (1 + round) / 5));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
