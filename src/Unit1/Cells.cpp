@@ -35,6 +35,8 @@ void TForm1::miseEnPlace(int n) {
 
 void TForm1::creerCases(int n) {
     Panel1->Hide();
+    // Seeded again from the clock, so that every game prepared draws a new
+    // sequence of rows.
     rtl::Randomize();
     for (int i = 1; i <= n; ++i) {
         DynEdit = new lcl::TEdit(this);
@@ -54,6 +56,8 @@ void TForm1::creerCases(int n) {
 }
 
 void TForm1::effacerCases(int n) {
+    // "Vérifier" goes with the first cell destroyed: with no cell to
+    // destroy (n of 0), it keeps its state.
     for (int i = 1; i <= n; ++i) {
         delete cellule(i);
         BitBtn6->Hide();
@@ -67,7 +71,7 @@ void TForm1::calibrer(const std::string& prefixe) {
 }
 
 void TForm1::keyPressCEdit(TObject*, char& key) {
-    if (key != 8 && key != 13 && !(key >= '0' && key <= '9')) key = 0;
+    if (key != lcl::keyBackspace && key != lcl::keyReturn && !(key >= '0' && key <= '9')) key = 0;
 }
 
 void TForm1::dblClicCEdit(TObject* sender) {

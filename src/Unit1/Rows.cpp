@@ -62,7 +62,6 @@ void TForm1::proposer1() {
     if (valeurs.size() < size_t(nbCases)) valeurs.resize(size_t(nbCases), 0);
     nbDonnees = nombreDeDonnees();
     Panel1->Hide();
-    tirage = 0;
     for (int i = 1; i <= nbCases; ++i)
         if (lcl::TEdit* c = cellule(i)) {
             c->SetColor(lcl::clWhite);
@@ -71,29 +70,33 @@ void TForm1::proposer1() {
             c->SetText("");
         }
 
-    tirage = tirerDepart(std::int64_t(borneHaute) - std::int64_t(nbCases) * ecart);
+    const std::int32_t depart =
+        tirerDepart(std::int64_t(borneHaute) - std::int64_t(nbCases) * ecart);
     depart1 = depart2;
     depart2 = depart3;
     depart3 = depart4;
-    depart4 = tirage;
+    depart4 = depart;
 
     const bool croissante = typeSuite == "C";
+    std::int32_t valeur = depart;
     for (int i = 1; i <= nbCases; ++i) {
         const int numero = croissante ? i : nbCases - i + 1;
-        valeurs[size_t(numero - 1)] = tirage;
+        valeurs[size_t(numero - 1)] = valeur;
         if (lcl::TEdit* c = cellule(numero)) {
             // Numbers of more than three digits (a hand-edited upper bound)
             // are shown whole, so that the row can still be completed.
-            const std::string texte = rtl::IntToStr(tirage);
+            const std::string texte = rtl::IntToStr(valeur);
             if (int(texte.size()) > c->MaxLength()) c->SetMaxLength(int(texte.size()));
             c->SetText(texte);
         }
-        tirage = std::int32_t(std::uint32_t(tirage) + std::uint32_t(ecart));
+        valeur = std::int32_t(std::uint32_t(valeur) + std::uint32_t(ecart));
     }
 
+    // The given cells: distinct cells drawn below nbCases, 0 refused, so the
+    // last cell is never given.
     positionsDonnees.assign(size_t(nbDonnees), 0);
-    tirage = 0;
     for (int i = 1; i <= nbDonnees; ++i) {
+        std::int32_t tirage = 0;
         while (dansLarray(tirage, positionsDonnees) || tirage == 0) tirage = rtl::Random(nbCases);
         positionsDonnees[size_t(i - 1)] = tirage;
     }

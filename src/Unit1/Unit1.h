@@ -85,6 +85,9 @@ public:
     // Game flow.
     void jouer();
     void reinitialiser();
+    // The guard of the game's menu commands: true once a pupil has entered
+    // the game; while the pupil panel is shown, a message and false.
+    bool dansLeJeu();
 
     // Results.
     void sauveResultat();

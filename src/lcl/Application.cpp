@@ -4,6 +4,7 @@
 
 #include "lcl/ApplicationFonts.h"
 #include "lcl/Form.h"
+#include "lcl/Owners.h"
 #include "lcl/Resources.h"
 #include "lcl/Style.h"
 #include "lcl/Text.h"
@@ -16,9 +17,7 @@ namespace {
 std::string programName() {
     const std::string path = rtl::ProgramFile();
     if (path.empty()) return "";
-    gchar* base = g_path_get_basename(path.c_str());
-    std::string name(base);
-    g_free(base);
+    std::string name = owned::Take(g_path_get_basename(path.c_str()));
     if (auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
     return name;
 }
@@ -33,10 +32,8 @@ void TApplication::Initialize() {
     StartFontSetup();
     gtk_init(nullptr, nullptr);
     style::ShareFontsWithMetrics();
-    if (GdkPixbuf* icon = LoadPixbuf("MAINICON", "ICO")) {
-        gtk_window_set_default_icon(icon);
-        g_object_unref(icon);
-    }
+    if (const owned::Object<GdkPixbuf> icon{LoadPixbuf("MAINICON", "ICO")})
+        gtk_window_set_default_icon(icon.get());
     AddApplicationFonts();
 }
 

@@ -1,12 +1,12 @@
 #include "lcl/ApplicationFonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <glib.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <string>
 
+#include "lcl/Owners.h"
 #include "rtl/Folders.h"
 
 namespace lcl {
@@ -16,9 +16,7 @@ void StartFontSetup() { pango_cairo_font_map_get_default(); }
 void AddApplicationFonts() {
     const std::string program = rtl::ProgramFile();
     if (program.empty()) return;
-    gchar* beside = g_path_get_dirname(program.c_str());
-    const std::string folder = std::string(beside) + "/fonts";
-    g_free(beside);
+    const std::string folder = owned::Take(g_path_get_dirname(program.c_str())) + "/fonts";
     if (!rtl::DirectoryExists(folder)) return;
     // Waits for the setup that StartFontSetup began: the fonts go into it,
     // and pango forgets the list of fonts it took from it.

@@ -13,10 +13,10 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     style::PushButton(button);
     gtk_container_add(GTK_CONTAINER(box), button);
     gtk_widget_show_all(button);
-    g_signal_connect_swapped(button, "clicked", G_CALLBACK(+[](TButton* self) {
-                                 self->Fire(self->OnClick);
-                             }),
-                             this);
+    signals_.Connect(button, "clicked", G_CALLBACK(+[](GtkButton*, TButton* self) {
+                         self->Fire(self->OnClick);
+                     }),
+                     this);
     Build(box, button, nullptr);
 }
 

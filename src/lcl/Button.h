@@ -23,6 +23,7 @@ private:
     GtkButton* button_;
     GtkWidget* label_;
     std::string caption_;
+    SignalConnections signals_;
 };
 
 // The layouts' bitmap buttons carry no bitmap here: they are buttons.

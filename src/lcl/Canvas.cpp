@@ -12,34 +12,28 @@ namespace lcl {
 TCanvas::TCanvas(std::function<TColor()> background, std::function<void()> changed)
     : background_(std::move(background)), changed_(std::move(changed)) {}
 
-TCanvas::~TCanvas() {
-    if (surface_) cairo_surface_destroy(surface_);
-}
-
 void TCanvas::Resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (surface_ && width == width_ && height == height_) return;
-    if (surface_) cairo_surface_destroy(surface_);
     width_ = width;
     height_ = height;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface_);
-    SetCairoColor(cr, background_());
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    const owned::Cairo cr(cairo_create(Surface()));
+    SetCairoColor(cr.get(), background_());
+    cairo_paint(cr.get());
 }
 
-cairo_t* TCanvas::begin() {
+owned::Cairo TCanvas::context() {
     if (!surface_) Resize(width_, height_);
-    cairo_t* cr = cairo_create(surface_);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    owned::Cairo cr(cairo_create(Surface()));
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
     return cr;
 }
 
-void TCanvas::end(cairo_t* cr) {
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_);
+void TCanvas::draw(const std::function<void(cairo_t*)>& paint) {
+    paint(context().get());
+    cairo_surface_flush(Surface());
     if (changed_) changed_();
 }
 
@@ -47,19 +41,19 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom) return;
-    cairo_t* cr = begin();
-    if (Brush.Style == TBrushStyle::bsSolid) {
-        SetCairoColor(cr, Brush.Color);
-        cairo_rectangle(cr, left, top, right - left, bottom - top);
-        cairo_fill(cr);
-    }
-    // The outline runs along the rectangle's outermost pixels, a wide pen
-    // spreading to both sides of it.
-    SetCairoColor(cr, Pen.Color);
-    cairo_set_line_width(cr, std::max(Pen.Width, 1));
-    cairo_rectangle(cr, left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
-    cairo_stroke(cr);
-    end(cr);
+    draw([&](cairo_t* cr) {
+        if (Brush.Style == TBrushStyle::bsSolid) {
+            SetCairoColor(cr, Brush.Color);
+            cairo_rectangle(cr, left, top, right - left, bottom - top);
+            cairo_fill(cr);
+        }
+        // The outline runs along the rectangle's outermost pixels, a wide pen
+        // spreading to both sides of it.
+        SetCairoColor(cr, Pen.Color);
+        cairo_set_line_width(cr, std::max(Pen.Width, 1));
+        cairo_rectangle(cr, left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+        cairo_stroke(cr);
+    });
 }
 
 namespace {
@@ -68,28 +62,23 @@ namespace {
 // resolution that the font map takes.
 constexpr double canvasResolution = 96;
 
-PangoLayout* layoutFor(cairo_t* cr, const TFont& font, const std::string& text) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    pango_cairo_context_set_resolution(pango_layout_get_context(layout), canvasResolution);
-    PangoFontDescription* desc = font.Describe();
-    if (!desc) desc = pango_font_description_from_string("Sans 10");
-    if (pango_font_description_get_size(desc) == 0)
-        pango_font_description_set_size(desc, 10 * PANGO_SCALE);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
+owned::Object<PangoLayout> layoutFor(cairo_t* cr, const TFont& font, const std::string& text) {
+    owned::Object<PangoLayout> layout(pango_cairo_create_layout(cr));
+    pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), canvasResolution);
+    owned::FontDescription desc(font.Describe());
+    if (!desc) desc.reset(pango_font_description_from_string("Sans 10"));
+    if (pango_font_description_get_size(desc.get()) == 0)
+        pango_font_description_set_size(desc.get(), 10 * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), desc.get());
     std::string shown = DisplayText(text);
-    pango_layout_set_text(layout, shown.c_str(), int(shown.size()));
+    pango_layout_set_text(layout.get(), shown.c_str(), int(shown.size()));
     return layout;
 }
 
 }  // namespace
 
 void TCanvas::measure(const std::string& text, int& width, int& height) {
-    cairo_t* cr = begin();
-    PangoLayout* layout = layoutFor(cr, Font, text);
-    pango_layout_get_pixel_size(layout, &width, &height);
-    g_object_unref(layout);
-    cairo_destroy(cr);
+    pango_layout_get_pixel_size(layoutFor(context().get(), Font, text).get(), &width, &height);
 }
 
 int TCanvas::TextWidth(const std::string& text) {
@@ -105,20 +94,19 @@ int TCanvas::TextHeight(const std::string& text) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    cairo_t* cr = begin();
-    PangoLayout* layout = layoutFor(cr, Font, text);
-    if (Brush.Style == TBrushStyle::bsSolid) {
-        int w, h;
-        pango_layout_get_pixel_size(layout, &w, &h);
-        SetCairoColor(cr, Brush.Color);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_fill(cr);
-    }
-    SetCairoColor(cr, Font.Color() == clDefault ? clBlack : Font.Color());
-    cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
-    end(cr);
+    draw([&](cairo_t* cr) {
+        const owned::Object<PangoLayout> layout = layoutFor(cr, Font, text);
+        if (Brush.Style == TBrushStyle::bsSolid) {
+            int w, h;
+            pango_layout_get_pixel_size(layout.get(), &w, &h);
+            SetCairoColor(cr, Brush.Color);
+            cairo_rectangle(cr, x, y, w, h);
+            cairo_fill(cr);
+        }
+        SetCairoColor(cr, Font.Color() == clDefault ? clBlack : Font.Color());
+        cairo_move_to(cr, x, y);
+        pango_cairo_show_layout(cr, layout.get());
+    });
 }
 
 }  // namespace lcl

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include "lcl/Font.h"
+#include "lcl/Owners.h"
 
 namespace lcl {
 
@@ -26,7 +27,6 @@ class TCanvas {
 public:
     // background: what a fresh surface shows; changed: the painted area to redraw.
     TCanvas(std::function<TColor()> background, std::function<void()> changed);
-    ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -44,16 +44,17 @@ public:
 
     // A surface of the given size; its content is lost when the size changes.
     void Resize(int width, int height);
-    cairo_surface_t* Surface() const { return surface_; }
+    cairo_surface_t* Surface() const { return surface_.get(); }
 
 private:
-    cairo_t* begin();
-    void end(cairo_t* cr);
+    owned::Cairo context();
+    // Paints on the surface, then has the painted area shown.
+    void draw(const std::function<void(cairo_t*)>& paint);
     void measure(const std::string& text, int& width, int& height);
 
     std::function<TColor()> background_;
     std::function<void()> changed_;
-    cairo_surface_t* surface_ = nullptr;
+    owned::Surface surface_;
     int width_ = 0, height_ = 0;
 };
 

@@ -10,12 +10,8 @@
 namespace lcl {
 
 std::string CollationKey(const std::string& text) {
-    gchar* up = g_utf8_strup(DisplayText(text).c_str(), -1);
-    gchar* key = g_utf8_collate_key(up, -1);
-    std::string k(key);
-    g_free(key);
-    g_free(up);
-    return k;
+    return owned::Take(g_utf8_collate_key(
+        owned::Take(g_utf8_strup(DisplayText(text).c_str(), -1)).c_str(), -1));
 }
 
 bool CollateBefore(const std::string& a, const std::string& b) {
@@ -39,9 +35,13 @@ void sortByCollation(std::vector<std::string>& texts) {
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), text_(OnChange) { build(); }
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) { build(); }
 
+// A box built again lets its handlers on the old widgets go before they do.
 void TComboBox::build() {
+    signals_.Clear();
+    text_.reset();
+    listText_.clear();
     GtkWidget* box = gtk_event_box_new();
     combo_ = style_ == TComboBoxStyle::csDropDown ? gtk_combo_box_entry_new_text()
                                                   : gtk_combo_box_new_text();
@@ -50,12 +50,12 @@ void TComboBox::build() {
     gtk_widget_show(combo_);
     GtkWidget* focus = combo_;
     if (GtkEntry* e = entry()) {
-        text_.Attach(e, this);
+        text_.emplace(e, [this] { Fire(OnChange); });
         focus = GTK_WIDGET(e);
     } else {
-        g_signal_connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
+        signals_.Connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
     }
-    g_signal_connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
+    signals_.Connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
     Build(box, focus, nullptr);
 }
 
@@ -69,9 +69,6 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     if (Parent()) throw rtl::Exception("The style of " + Name() + " cannot change once placed");
     style_ = style;
     // The first widget was never shown: make the one of the new style.
-    g_object_set_data(G_OBJECT(Handle()), "lcl-control", nullptr);
-    gtk_widget_destroy(Handle());
-    g_object_unref(Handle());
     build();
 }
 
@@ -89,8 +86,8 @@ const std::unordered_map<std::string, size_t>& TComboBox::repaired() const {
 }
 
 std::string TComboBox::Text() const {
-    if (GtkEntry* e = entry()) {
-        const std::string shown = gtk_entry_get_text(e);
+    if (text_) {
+        const std::string shown = text_->Text();
         auto it = repaired().find(shown);
         if (it == repaired().end()) return shown;
         const auto first = items_.begin() + std::ptrdiff_t(it->second);
@@ -101,8 +98,8 @@ std::string TComboBox::Text() const {
 }
 
 void TComboBox::SetText(const std::string& text) {
-    if (entry()) {
-        text_.SetText(text);
+    if (text_) {
+        text_->SetText(text);
         return;
     }
     auto it = std::find(items_.begin(), items_.end(), text);
@@ -110,8 +107,8 @@ void TComboBox::SetText(const std::string& text) {
 }
 
 int TComboBox::ItemIndex() const {
-    if (GtkEntry* e = entry()) {
-        const std::string shown = gtk_entry_get_text(e);
+    if (text_) {
+        const std::string shown = text_->Text();
         size_t at = size_t(std::find(items_.begin(), items_.end(), shown) - items_.begin());
         if (auto it = repaired().find(shown); it != repaired().end()) at = std::min(at, it->second);
         return at < items_.size() ? int(at) : -1;
@@ -121,15 +118,15 @@ int TComboBox::ItemIndex() const {
 
 void TComboBox::SetItemIndex(int index) {
     if (index < -1 || index >= int(items_.size())) return;
-    if (entry()) {
-        text_.SetText(index < 0 ? std::string() : items_[size_t(index)]);
+    if (text_) {
+        text_->SetText(index < 0 ? std::string() : items_[size_t(index)]);
         return;
     }
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
 }
 
 void TComboBox::SetMaxLength(int maxLength) {
-    if (entry()) text_.SetMaxLength(maxLength);
+    if (text_) text_->SetMaxLength(maxLength);
 }
 
 void TComboBox::SetSorted(bool sorted) {
@@ -139,21 +136,23 @@ void TComboBox::SetSorted(bool sorted) {
     refill();
 }
 
-// The box is emptied while it watches its list, so that a list-only box
-// reports the loss of its choice, and filled while it does not: each row
-// it sees added costs it more the longer the list.
+// The list is rebuilt while the box does not watch it: each row it sees come
+// costs it more the longer the list. A list-only box then reports its text
+// once, if the rebuilt list changed it.
 void TComboBox::refill() {
+    refilling_ = true;
     GtkComboBox* box = GTK_COMBO_BOX(combo_);
-    GtkListStore* store = GTK_LIST_STORE(gtk_combo_box_get_model(box));
-    gtk_list_store_clear(store);
-    g_object_ref(store);
+    const owned::Object<GtkTreeModel> list(GTK_TREE_MODEL(g_object_ref(gtk_combo_box_get_model(box))));
+    GtkListStore* store = GTK_LIST_STORE(list.get());
     gtk_combo_box_set_model(box, nullptr);
+    gtk_list_store_clear(store);
     GtkTreeIter row;
     for (size_t i = 0; i < items_.size(); ++i)
         gtk_list_store_insert_with_values(store, &row, int(i), 0, DisplayText(items_[i]).c_str(), -1);
-    gtk_combo_box_set_model(box, GTK_TREE_MODEL(store));
-    g_object_unref(store);
+    gtk_combo_box_set_model(box, list.get());
     repairedStale_ = true;
+    refilling_ = false;
+    listTextMayHaveChanged();
 }
 
 void TComboBox::AddItem(const std::string& item) {
@@ -199,7 +198,17 @@ void TComboBox::FontChanged() {
     else style::Cells(GTK_CELL_LAYOUT(combo_), Font());
 }
 
-void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) { self->Fire(self->OnChange); }
+void TComboBox::listTextMayHaveChanged() {
+    if (text_) return;
+    std::string now = Text();
+    if (now == listText_) return;
+    listText_ = std::move(now);
+    Fire(OnChange);
+}
+
+void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) {
+    if (!self->refilling_) self->listTextMayHaveChanged();
+}
 
 void TComboBox::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
     gboolean shown = FALSE;

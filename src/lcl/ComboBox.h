@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +35,16 @@ public:
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
 
+    // An editable box raises it as an edit does, for its entry: whenever the
+    // entry's text changes, typed, chosen from the list or set by SetText or
+    // SetItemIndex, and not for the text it already shows; rebuilding the
+    // list leaves the entry's text and raises nothing.
+    // A list-only box raises it whenever its text changes: a choice from the
+    // list, SetItemIndex or SetText, and a rebuilt list (ClearItems,
+    // SetItems, SortItems) that lost the chosen row, once, when the list is
+    // whole again; never for the text it already shows.
     TNotifyEvent OnChange;
+    // Comes each time the drop-down opens, as it shows the list.
     TNotifyEvent OnGetItems;
 
 protected:
@@ -44,6 +54,7 @@ protected:
 private:
     void build();
     void refill();
+    void listTextMayHaveChanged();
     GtkEntry* entry() const;
     const std::unordered_map<std::string, size_t>& repaired() const;
     static void onComboChanged(GtkComboBox*, TComboBox* self);
@@ -51,9 +62,12 @@ private:
 
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     GtkWidget* combo_ = nullptr;
-    TEntryText text_;
+    std::optional<TEntryText> text_;  // editable boxes
+    std::string listText_;            // list-only boxes: the text last reported
+    bool refilling_ = false;
     std::vector<std::string> items_;
     bool sorted_ = false;
+    SignalConnections signals_;
     mutable std::unordered_map<std::string, size_t> repaired_;
     mutable bool repairedStale_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,10 @@ public:
     // A layout sets a property by its name and textual value; false when the
     // component has no such property.
     virtual bool SetProperty(const std::string& key, const std::string& value);
-    // A layout binds a handler to an event by the event's name; false when
-    // the component has no such event or the handler does not fit it.
     // A layout names the parent: false when this component cannot have it.
     virtual bool SetParentComponent(TComponent* parent);
+    // A layout binds a handler to an event by the event's name; false when
+    // the component has no such event or the handler does not fit it.
     virtual bool BindEvent(const std::string& event, const THandler& handler);
 
     // While a layout is read into the component: settings that depend on
@@ -40,11 +41,16 @@ public:
     void BeginLoading() { loading_ = true; }
     virtual void Loaded() { loading_ = false; }
 
+    // Expires when the component is destroyed: code that runs a user handler
+    // takes it first and touches the component afterwards only if it holds.
+    std::weak_ptr<void> Alive() const { return alive_; }
+
 private:
     TComponent* owner_;
     bool loading_ = false;
     std::string name_;
     std::vector<TComponent*> components_;
+    std::shared_ptr<void> alive_ = std::make_shared<bool>();
 };
 
 bool SameName(const std::string& a, const std::string& b);

@@ -5,7 +5,6 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "lcl/Form.h"
-#include "lcl/Guard.h"
 #include "lcl/Property.h"
 
 namespace lcl {
@@ -82,10 +81,6 @@ void TControl::Invalidate() const {
                                std::max(Height(), 0));
 }
 
-void TControl::Fire(const TNotifyEvent& event) {
-    if (event) RunHandler([&] { event(this); });
-}
-
 bool TControl::SetProperty(const std::string& key, const std::string& value) {
     using namespace property;
     if (key == "Left") SetLeft(Integer(key, value));
@@ -141,36 +136,40 @@ TWinControl::~TWinControl() {
     if (TForm* form = ParentForm()) form->ForgetFocus(this);
     for (TControl* c : controls_) c->parent_ = nullptr;
     controls_.clear();
+    releaseWidgets();
     SetParent(nullptr);
-    if (handle_) {
-        g_object_set_data(G_OBJECT(handle_), "lcl-control", nullptr);
-        for (GtkWidget* w : {handle_, focus_, client_})
-            if (w) g_signal_handlers_disconnect_matched(w, G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
-                                                        nullptr, this);
-        gtk_widget_destroy(handle_);
-        g_object_unref(handle_);
-    }
+}
+
+// The subclasses have dropped their own handlers by now; these go before
+// the widgets, so that nothing of this control runs while GTK takes them down.
+void TWinControl::releaseWidgets() {
+    signals_.Clear();
+    if (!handle_) return;
+    g_object_set_data(G_OBJECT(handle_.get()), "lcl-control", nullptr);
+    handle_.reset();
+    focus_ = client_ = nullptr;
 }
 
 void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) {
-    handle_ = GTK_WIDGET(g_object_ref_sink(handle));
+    releaseWidgets();
+    handle_ = owned::Sink(handle);
     focus_ = focus;
     client_ = client;
-    g_object_set_data(G_OBJECT(handle_), "lcl-control", this);
+    g_object_set_data(G_OBJECT(handle), "lcl-control", this);
     if (focus_) {
-        g_signal_connect(focus_, "key-press-event", G_CALLBACK(onKeyPress), this);
-        g_signal_connect(focus_, "button-press-event", G_CALLBACK(onButtonPress), this);
+        signals_.Connect(focus_, "key-press-event", G_CALLBACK(onKeyPress), this);
+        signals_.Connect(focus_, "button-press-event", G_CALLBACK(onButtonPress), this);
     }
     if (client_) {
         gtk_fixed_set_has_window(GTK_FIXED(client_), TRUE);
-        g_signal_connect(client_, "expose-event", G_CALLBACK(onExpose), this);
+        signals_.Connect(client_, "expose-event", G_CALLBACK(onExpose), this);
     }
     // GDK raises a window each time it is mapped: a control shown again, or
     // placed in a new parent, would come out above its later siblings.
-    g_signal_connect_data(handle_, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
-                              if (self->Parent()) self->Parent()->Restack();
-                          }),
-                          this, nullptr, G_CONNECT_AFTER);
+    signals_.Connect(handle, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
+                         if (self->Parent()) self->Parent()->Restack();
+                     }),
+                     this, G_CONNECT_AFTER);
 }
 
 bool TWinControl::Focused() const { return focus_ && gtk_widget_has_focus(focus_); }
@@ -188,9 +187,9 @@ bool TWinControl::BindEvent(const std::string& event, const THandler& handler) {
 void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
-        gtk_fixed_put(GTK_FIXED(client_), win->handle_, 0, 0);
+        gtk_fixed_put(GTK_FIXED(client_), win->Handle(), 0, 0);
         PlaceChild(win);
-        if (win->Visible()) gtk_widget_show(win->handle_);
+        if (win->Visible()) gtk_widget_show(win->Handle());
         UpdateFocusChain();
     }
     AlignControls();
@@ -198,8 +197,9 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
     std::erase(controls_, control);
-    if (auto* win = dynamic_cast<TWinControl*>(control); win && client_ && win->handle_) {
-        gtk_container_remove(GTK_CONTAINER(client_), win->handle_);
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
+        // The widget of a control being destroyed leaves as it goes.
+        if (win->handle_) gtk_container_remove(GTK_CONTAINER(client_), win->Handle());
         UpdateFocusChain();
     } else if (client_)
         gtk_widget_queue_draw(client_);
@@ -209,17 +209,17 @@ void TWinControl::RemoveControl(TControl* control) {
 void TWinControl::PlaceChild(TControl* control) {
     auto* win = dynamic_cast<TWinControl*>(control);
     if (!win || !client_ || !win->handle_) return;
-    gtk_fixed_move(GTK_FIXED(client_), win->handle_, ClientOffsetX() + win->Left(),
+    gtk_fixed_move(GTK_FIXED(client_), win->Handle(), ClientOffsetX() + win->Left(),
                    ClientOffsetY() + win->Top());
-    gtk_widget_set_size_request(win->handle_, std::max(win->Width(), 1),
+    gtk_widget_set_size_request(win->Handle(), std::max(win->Width(), 1),
                                 std::max(win->Height(), 1));
 }
 
 // Windowed children stack in creation order, each later one on top.
 void TWinControl::Restack() {
     for (TControl* c : controls_)
-        if (auto* win = dynamic_cast<TWinControl*>(c); win && gtk_widget_get_realized(win->handle_))
-            gdk_window_raise(win->handle_->window);
+        if (auto* win = dynamic_cast<TWinControl*>(c); win && gtk_widget_get_realized(win->Handle()))
+            gdk_window_raise(win->Handle()->window);
 }
 
 // The keyboard goes through the children in their tab order; those without
@@ -232,9 +232,9 @@ void TWinControl::UpdateFocusChain() {
         return unsigned(a->TabOrder()) < unsigned(b->TabOrder());
     });
     GList* widgets = nullptr;
-    for (TWinControl* win : chain) widgets = g_list_append(widgets, win->handle_);
-    gtk_container_set_focus_chain(GTK_CONTAINER(client_), widgets);
-    g_list_free(widgets);
+    for (TWinControl* win : chain) widgets = g_list_append(widgets, win->Handle());
+    owned::List chainList(widgets);
+    gtk_container_set_focus_chain(GTK_CONTAINER(client_), chainList.get());
 }
 
 void TWinControl::BoundsChanged() {
@@ -244,12 +244,12 @@ void TWinControl::BoundsChanged() {
 
 void TWinControl::VisibleChanged() {
     if (!handle_) return;
-    if (Visible()) gtk_widget_show(handle_);
-    else gtk_widget_hide(handle_);
+    if (Visible()) gtk_widget_show(Handle());
+    else gtk_widget_hide(Handle());
 }
 
 void TWinControl::EnabledChanged() {
-    if (handle_) gtk_widget_set_sensitive(handle_, Enabled());
+    if (handle_) gtk_widget_set_sensitive(Handle(), Enabled());
 }
 
 void TWinControl::ColorChanged() {
@@ -258,7 +258,8 @@ void TWinControl::ColorChanged() {
 
 gboolean TWinControl::onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self) {
     if (event->window != widget->window) return FALSE;
-    cairo_t* cr = gdk_cairo_create(event->window);
+    owned::Cairo owner(gdk_cairo_create(event->window));
+    cairo_t* cr = owner.get();
     gdk_cairo_region(cr, event->region);
     cairo_clip(cr);
     RunHandler([&] {
@@ -276,7 +277,6 @@ gboolean TWinControl::onExpose(GtkWidget* widget, GdkEventExpose* event, TWinCon
             cairo_restore(cr);
         }
     });
-    cairo_destroy(cr);
     return FALSE;
 }
 
@@ -300,11 +300,11 @@ bool TWinControl::FilterKey(GdkEventKey* event) {
     if (!OnKeyPress || (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) return true;
     char key;
     switch (event->keyval) {
-        case GDK_BackSpace: key = 8; break;
+        case GDK_BackSpace: key = keyBackspace; break;
         case GDK_Return:
         case GDK_KP_Enter:
-        case GDK_ISO_Enter: key = 13; break;
-        case GDK_Escape: key = 27; break;
+        case GDK_ISO_Enter: key = keyReturn; break;
+        case GDK_Escape: key = keyEscape; break;
         default: {
             gunichar uc = gdk_keyval_to_unicode(event->keyval);
             if (uc == 0) return true;  // no character: arrows, Delete, Tab...
@@ -314,9 +314,13 @@ bool TWinControl::FilterKey(GdkEventKey* event) {
         }
     }
     const char typed = key;
-    RunHandler([&] { OnKeyPress(this, key); });
+    // The handler may free this control, and with it the key's destination.
+    const std::weak_ptr<void> alive = Alive();
+    const TKeyPressEvent handler = OnKeyPress;
+    RunHandler([&] { handler(this, key); });
+    if (alive.expired()) return false;
     if (key == typed) return true;
-    if (key != 0 && focus_ && GTK_IS_EDITABLE(focus_)) {
+    if (key != 0 && GTK_IS_EDITABLE(focus_)) {
         GtkEditable* editable = GTK_EDITABLE(focus_);
         gtk_editable_delete_selection(editable);
         gint pos = gtk_editable_get_position(editable);

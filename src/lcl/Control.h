@@ -5,6 +5,9 @@
 
 #include "lcl/Component.h"
 #include "lcl/Font.h"
+#include "lcl/Guard.h"
+#include "lcl/Owners.h"
+#include "lcl/Signals.h"
 #include "lcl/Style.h"
 
 namespace lcl {
@@ -60,7 +63,12 @@ public:
     bool BindEvent(const std::string& event, const THandler& handler) override;
     void Loaded() override;
 
+    // A button raises it when pressed (pointer, keyboard or Click), a form
+    // when the left button is released over its client area; the other
+    // controls raise none.
     TNotifyEvent OnClick;
+    // A double click of the left button on a windowed control that takes
+    // the keyboard (edits, boxes, buttons).
     TNotifyEvent OnDblClick;
 
 protected:
@@ -76,7 +84,7 @@ protected:
     // Redraws the control's place on its parent.
     void Invalidate() const;
 
-    void Fire(const TNotifyEvent& event);
+    void Fire(const TNotifyEvent& event) { lcl::Fire(event, this); }
 
 private:
     friend class TWinControl;
@@ -115,7 +123,7 @@ public:
     bool IsWindowed() const override { return true; }
 
     // The outermost widget, which the parent places.
-    GtkWidget* Handle() const { return handle_; }
+    GtkWidget* Handle() const { return handle_.get(); }
     // Where the children go; null for controls that hold none.
     GtkWidget* ClientWidget() const { return client_; }
     const std::vector<TControl*>& Controls() const { return controls_; }
@@ -126,7 +134,14 @@ public:
 
     bool BindEvent(const std::string& event, const THandler& handler) override;
 
+    // The keyboard focus went from this control to another one of the same
+    // window; a window that merely loses the focus (a box opens over it)
+    // raises none.
     TNotifyEvent OnExit;
+    // A key that types a character, and Backspace, Return and Escape, each
+    // as its character (keyBackspace, keyReturn, keyEscape); none with Ctrl
+    // or Alt held. The handler may change the key: 0 drops it, another
+    // character is typed in its place.
     TKeyPressEvent OnKeyPress;
 
     // Called by the form when the keyboard focus leaves this control for
@@ -138,6 +153,7 @@ public:
 protected:
     // Each subclass makes its widget; handle is placed in the parent, focus
     // receives the keyboard (and its key presses), client holds children.
+    // Building again first lets the widgets of the last build go.
     void Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client);
     // The client area's origin inside the handle.
     virtual int ClientOffsetX() const { return 0; }
@@ -163,13 +179,15 @@ private:
     void PlaceChild(TControl* control);
     void Restack();
     void UpdateFocusChain();
+    void releaseWidgets();
     static gboolean onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self);
 
-    GtkWidget* handle_ = nullptr;
+    owned::Widget handle_;
     GtkWidget* focus_ = nullptr;
     GtkWidget* client_ = nullptr;
+    SignalConnections signals_;
     std::vector<TControl*> controls_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lcl/Guard.h"
 #include "lcl/Property.h"
 #include "lcl/Text.h"
 
@@ -10,14 +9,12 @@ namespace lcl {
 
 // ---- TEntryText ----
 
-void TEntryText::Attach(GtkEntry* entry, TControl* sender) {
-    entry_ = entry;
-    sender_ = sender;
+TEntryText::TEntryText(GtkEntry* entry, std::function<void()> changed)
+    : entry_(entry), changed_(std::move(changed)), last_(gtk_entry_get_text(entry)) {
     // The text is never masked: a fixed masking character spares GTK a search
     // of the entry's font for one at each change of its style.
     gtk_entry_set_invisible_char(entry_, '*');
-    last_ = gtk_entry_get_text(entry_);
-    g_signal_connect(entry_, "changed", G_CALLBACK(onChanged), this);
+    signals_.Connect(entry_, "changed", G_CALLBACK(onChanged), this);
 }
 
 std::string TEntryText::Text() const { return gtk_entry_get_text(entry_); }
@@ -35,23 +32,25 @@ void TEntryText::SetMaxLength(int maxLength) {
     gtk_entry_set_max_length(entry_, maxLength);
 }
 
+// Only a text that differs from the last one reported counts as a change.
 void TEntryText::onChanged(GtkEditable*, TEntryText* self) {
     std::string now = self->Text();
     if (now == self->last_) return;
     self->last_ = now;
-    if (self->onChange_) RunHandler([&] { self->onChange_(self->sender_); });
+    const std::function<void()> changed = self->changed_;  // the handler may free self
+    changed();
 }
 
 // ---- TEdit ----
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner), text_(OnChange) {
+TEdit::TEdit(TComponent* owner)
+    : TWinControl(owner),
+      entry_(GTK_ENTRY(gtk_entry_new())),
+      text_(entry_, [this] { Fire(OnChange); }) {
     GtkWidget* box = gtk_event_box_new();
-    GtkWidget* entry = gtk_entry_new();
-    entry_ = GTK_ENTRY(entry);
-    gtk_container_add(GTK_CONTAINER(box), entry);
-    gtk_widget_show(entry);
-    text_.Attach(entry_, this);
-    Build(box, entry, nullptr);
+    gtk_container_add(GTK_CONTAINER(box), GTK_WIDGET(entry_));
+    gtk_widget_show(GTK_WIDGET(entry_));
+    Build(box, GTK_WIDGET(entry_), nullptr);
 }
 
 bool TEdit::ReadOnly() const { return !gtk_editable_get_editable(GTK_EDITABLE(entry_)); }

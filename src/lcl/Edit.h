@@ -5,13 +5,13 @@ namespace lcl {
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-// Shared by single-line edits and the entry of editable combo boxes: a
-// maximum length that also cuts texts set by the program, and a change
-// event that comes only when the text really changes.
+// The text of a single-line entry, shared by edits and the entry of
+// editable combo boxes: a maximum length that also cuts texts set by the
+// program, and a report each time the text really changes.
 class TEntryText {
 public:
-    explicit TEntryText(TNotifyEvent& onChange) : onChange_(onChange) {}
-    void Attach(GtkEntry* entry, TControl* sender);
+    // changed runs after each change of the entry's text, typed or set.
+    TEntryText(GtkEntry* entry, std::function<void()> changed);
     std::string Text() const;
     void SetText(const std::string& text);
     int MaxLength() const { return maxLength_; }
@@ -20,11 +20,11 @@ public:
 private:
     static void onChanged(GtkEditable*, TEntryText* self);
 
-    TNotifyEvent& onChange_;
-    GtkEntry* entry_ = nullptr;
-    TControl* sender_ = nullptr;
+    GtkEntry* entry_;
+    std::function<void()> changed_;
     std::string last_;
     int maxLength_ = 0;
+    SignalConnections signals_;
 };
 
 class TEdit : public TWinControl {
@@ -43,6 +43,9 @@ public:
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
 
+    // Comes whenever the text changes: typed, pasted or erased, set by
+    // SetText, or cut by SetMaxLength; not when SetText gives the text the
+    // edit already holds (after the cut to the maximum length).
     TNotifyEvent OnChange;
 
 protected:

@@ -18,9 +18,9 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     gtk_widget_show_all(box_);
     Build(window, nullptr, client);
     SetVisible(false);
-    g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), this);
-    g_signal_connect_after(window, "set-focus", G_CALLBACK(onSetFocus), this);
-    g_signal_connect(client, "button-release-event", G_CALLBACK(onClientRelease), this);
+    signals_.Connect(window, "delete-event", G_CALLBACK(onDelete), this);
+    signals_.Connect(window, "set-focus", G_CALLBACK(onSetFocus), this, G_CONNECT_AFTER);
+    signals_.Connect(client, "button-release-event", G_CALLBACK(onClientRelease), this);
 }
 
 // The components go while the window that holds their widgets still stands.
@@ -94,11 +94,13 @@ void TForm::VisibleChanged() {
 void TForm::Close() {
     TCloseAction action = TCloseAction::caFree;
     bool handled = false;
+    const std::weak_ptr<void> alive = Alive();
+    const TCloseEvent handler = OnClose;
     RunHandler([&] {
-        if (OnClose) OnClose(this, action);
+        if (handler) handler(this, action);
         handled = true;
     });
-    if (!handled || action == TCloseAction::caNone) return;
+    if (alive.expired() || !handled || action == TCloseAction::caNone) return;
     if (Application->MainForm() == this) Application->Terminate();
     else Hide();
 }

@@ -46,7 +46,9 @@ public:
     void FocusEntered(TWinControl* control);
     void ForgetFocus(TWinControl* control);
 
+    // Once, when Create has built the components of the layout.
     TNotifyEvent OnCreate;
+    // The window manager asked to close the window (see Close).
     TCloseEvent OnClose;
 
 protected:
@@ -63,6 +65,7 @@ private:
     bool screenCenter_ = false;
     bool shownOnce_ = false;
     TWinControl* active_ = nullptr;
+    SignalConnections signals_;
 };
 
 }  // namespace lcl

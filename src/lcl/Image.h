@@ -1,6 +1,4 @@
 #pragma once
-#include <gdk-pixbuf/gdk-pixbuf.h>
-
 #include "lcl/Control.h"
 
 namespace lcl {
@@ -9,13 +7,12 @@ namespace lcl {
 class TImage : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
-    ~TImage() override;
 
     void Paint(cairo_t* cr) override;
     bool SetProperty(const std::string& key, const std::string& value) override;
 
 private:
-    GdkPixbuf* picture_ = nullptr;
+    owned::Object<GdkPixbuf> picture_;
 };
 
 }  // namespace lcl

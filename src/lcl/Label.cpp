@@ -40,14 +40,12 @@ void TLabel::BoundsChanged() {
 
 void TLabel::FontChanged() { textChanged(); }
 
-PangoLayout* TLabel::captionLayout(PangoContext* context) const {
-    PangoLayout* layout = pango_layout_new(context);
-    if (PangoFontDescription* desc = Font().Describe()) {
-        pango_layout_set_font_description(layout, desc);
-        pango_font_description_free(desc);
-    }
+owned::Object<PangoLayout> TLabel::captionLayout(PangoContext* context) const {
+    owned::Object<PangoLayout> layout(pango_layout_new(context));
+    if (const owned::FontDescription desc{Font().Describe()})
+        pango_layout_set_font_description(layout.get(), desc.get());
     std::string shown = DisplayText(caption_);
-    pango_layout_set_text(layout, shown.c_str(), int(shown.size()));
+    pango_layout_set_text(layout.get(), shown.c_str(), int(shown.size()));
     return layout;
 }
 
@@ -62,12 +60,9 @@ void TLabel::textChanged() {
 void TLabel::SettleSize() const {
     if (!sizePending_) return;
     sizePending_ = false;
-    PangoContext* context = gdk_pango_context_get();
-    PangoLayout* layout = captionLayout(context);
+    const owned::Object<PangoContext> context(gdk_pango_context_get());
     int w, h;
-    pango_layout_get_pixel_size(layout, &w, &h);
-    g_object_unref(layout);
-    g_object_unref(context);
+    pango_layout_get_pixel_size(captionLayout(context.get()).get(), &w, &h);
     const_cast<TLabel*>(this)->SetBounds(Left(), Top(), w, h);
 }
 
@@ -82,12 +77,10 @@ void TLabel::Paint(cairo_t* cr) {
         cairo_paint(cr);
     }
     if (caption_.empty()) return;
-    PangoContext* context = pango_cairo_create_context(cr);
-    PangoLayout* layout = captionLayout(context);
-    g_object_unref(context);
+    const owned::Object<PangoLayout> layout =
+        captionLayout(owned::Object<PangoContext>(pango_cairo_create_context(cr)).get());
     SetCairoColor(cr, Font().Color() == clDefault ? clBlack : Font().Color());
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    pango_cairo_show_layout(cr, layout.get());
 }
 
 bool TLabel::SetProperty(const std::string& key, const std::string& value) {

@@ -28,7 +28,7 @@ protected:
 
 private:
     void textChanged();
-    PangoLayout* captionLayout(PangoContext* context) const;
+    owned::Object<PangoLayout> captionLayout(PangoContext* context) const;
 
     std::string caption_;
     bool autoSize_ = true;

@@ -1,7 +1,5 @@
 #include "lcl/LayoutLoader.h"
 
-#include <glib.h>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "lcl/Label.h"
 #include "lcl/ListBox.h"
 #include "lcl/Menus.h"
+#include "lcl/Owners.h"
 #include "lcl/Panel.h"
 #include "lcl/Resources.h"
 #include "lcl/Shape.h"
@@ -43,33 +42,20 @@ const std::map<std::string, Factory>& factories() {
     return classes;
 }
 
-struct KeyFile {
-    GKeyFile* file = g_key_file_new();
-    ~KeyFile() { g_key_file_free(file); }
-};
-
-struct Strings {
-    gchar** list;
-    ~Strings() { g_strfreev(list); }
-};
-
 class Loader {
 public:
     Loader(TForm& form, const std::string& layoutName)
         : form_(form), name_(layoutName), handlers_(form.Handlers()) {}
 
     void load(const std::string& text) {
-        GError* error = nullptr;
-        if (!g_key_file_load_from_data(keys_.file, text.data(), text.size(), G_KEY_FILE_NONE,
-                                       &error)) {
-            std::string message = error->message;
-            g_error_free(error);
-            fail(message);
-        }
-        Strings groups{g_key_file_get_groups(keys_.file, nullptr)};
-        if (!groups.list[0]) fail("no components");
-        loadForm(groups.list[0]);
-        for (gchar** g = groups.list + 1; *g; ++g) loadComponent(*g);
+        owned::Error error;
+        if (!g_key_file_load_from_data(keys_.get(), text.data(), text.size(), G_KEY_FILE_NONE,
+                                       error.Out()))
+            fail(error.Message());
+        const owned::Strings groups(g_key_file_get_groups(keys_.get(), nullptr));
+        if (!groups.get()[0]) fail("no components");
+        loadForm(groups.get()[0]);
+        for (gchar** g = groups.get() + 1; *g; ++g) loadComponent(*g);
         if (!menu_.empty()) {
             auto* menu = dynamic_cast<TMainMenu*>(form_.FindComponent(menu_));
             if (!menu) fail("no menu " + menu_);
@@ -86,15 +72,13 @@ private:
 
     std::string value(const char* group, const char* key) const {
         if (std::string(key) == "Items") {
-            Strings items{g_key_file_get_string_list(keys_.file, group, key, nullptr, nullptr)};
+            const owned::Strings items(
+                g_key_file_get_string_list(keys_.get(), group, key, nullptr, nullptr));
             std::string joined;
-            for (gchar** i = items.list; i && *i; ++i) joined += std::string(*i) + "\n";
+            for (gchar** i = items.get(); i && *i; ++i) joined += std::string(*i) + "\n";
             return joined;
         }
-        gchar* raw = g_key_file_get_string(keys_.file, group, key, nullptr);
-        std::string text(raw ? raw : "");
-        g_free(raw);
-        return text;
+        return owned::Take(g_key_file_get_string(keys_.get(), group, key, nullptr));
     }
 
     void loadForm(const char* group) {
@@ -127,8 +111,8 @@ private:
     // Properties in their order, then the parent (so that a control placed
     // in its parent already holds its own settings), then the events.
     void apply(TComponent& component, const char* group) {
-        Strings keys{g_key_file_get_keys(keys_.file, group, nullptr, nullptr)};
-        for (gchar** k = keys.list; *k; ++k) {
+        const owned::Strings keys(g_key_file_get_keys(keys_.get(), group, nullptr, nullptr));
+        for (gchar** k = keys.get(); *k; ++k) {
             const std::string key = *k;
             if (key == "Class" || key == "Parent") continue;
             const std::string text = value(group, *k);
@@ -148,7 +132,7 @@ private:
     TForm& form_;
     std::string name_;
     std::map<std::string, THandler> handlers_;
-    KeyFile keys_;
+    owned::KeyFile keys_{g_key_file_new()};
     std::string menu_;
 };
 

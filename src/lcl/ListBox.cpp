@@ -10,9 +10,10 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC,
                                    GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
-    store_ = gtk_list_store_new(1, G_TYPE_STRING);
+    // The view keeps the store; this control only points at it.
+    const owned::Object<GtkListStore> store(gtk_list_store_new(1, G_TYPE_STRING));
+    store_ = store.get();
     GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_));
-    g_object_unref(store_);
     view_ = GTK_TREE_VIEW(view);
     gtk_tree_view_set_headers_visible(view_, FALSE);
     gtk_tree_view_insert_column_with_attributes(view_, -1, "", gtk_cell_renderer_text_new(),

@@ -7,51 +7,40 @@
 
 namespace lcl {
 
-TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner) {
-    bar_ = GTK_WIDGET(g_object_ref_sink(gtk_menu_bar_new()));
-    style::MenuBar(bar_);
+TMainMenu::TMainMenu(TComponent* owner)
+    : TComponent(owner), bar_(owned::Sink(gtk_menu_bar_new())) {
+    style::MenuBar(Bar());
 }
 
-TMainMenu::~TMainMenu() {
-    gtk_widget_destroy(bar_);
-    g_object_unref(bar_);
-}
-
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {
-    item_ = GTK_WIDGET(g_object_ref_sink(gtk_menu_item_new_with_label("")));
-    gtk_widget_show(item_);
-    g_signal_connect_swapped(item_, "activate", G_CALLBACK(+[](TMenuItem* self) {
-                                 if (self->OnClick) RunHandler([&] { self->OnClick(self); });
-                             }),
-                             this);
-}
-
-TMenuItem::~TMenuItem() {
-    g_signal_handlers_disconnect_matched(item_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
-    gtk_widget_destroy(item_);
-    g_object_unref(item_);
+TMenuItem::TMenuItem(TComponent* owner)
+    : TComponent(owner), item_(owned::Sink(gtk_menu_item_new_with_label(""))) {
+    gtk_widget_show(Item());
+    signals_.Connect(Item(), "activate", G_CALLBACK(+[](GtkMenuItem*, TMenuItem* self) {
+                         Fire(self->OnClick, self);
+                     }),
+                     this);
 }
 
 void TMenuItem::SetCaption(const std::string& caption) {
     caption_ = caption;
-    gtk_menu_item_set_label(GTK_MENU_ITEM(item_), DisplayText(caption).c_str());
+    gtk_menu_item_set_label(GTK_MENU_ITEM(Item()), DisplayText(caption).c_str());
 }
 
-void TMenuItem::Click() { gtk_menu_item_activate(GTK_MENU_ITEM(item_)); }
+void TMenuItem::Click() { gtk_menu_item_activate(GTK_MENU_ITEM(Item())); }
 
 GtkWidget* TMenuItem::submenu() {
     if (!submenu_) {
         submenu_ = gtk_menu_new();
-        gtk_menu_item_set_submenu(GTK_MENU_ITEM(item_), submenu_);
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(Item()), submenu_);
     }
     return submenu_;
 }
 
 bool TMenuItem::SetParentComponent(TComponent* parent) {
     if (auto* menu = dynamic_cast<TMainMenu*>(parent))
-        gtk_menu_shell_append(GTK_MENU_SHELL(menu->Bar()), item_);
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu->Bar()), Item());
     else if (auto* item = dynamic_cast<TMenuItem*>(parent))
-        gtk_menu_shell_append(GTK_MENU_SHELL(item->submenu()), item_);
+        gtk_menu_shell_append(GTK_MENU_SHELL(item->submenu()), Item());
     else
         return false;
     return true;

@@ -2,6 +2,8 @@
 #include <gtk/gtk.h>
 
 #include "lcl/Component.h"
+#include "lcl/Owners.h"
+#include "lcl/Signals.h"
 
 namespace lcl {
 
@@ -9,21 +11,19 @@ namespace lcl {
 class TMainMenu : public TComponent {
 public:
     explicit TMainMenu(TComponent* owner);
-    ~TMainMenu() override;
-    GtkWidget* Bar() const { return bar_; }
+    GtkWidget* Bar() const { return bar_.get(); }
 
 private:
-    GtkWidget* bar_;
+    owned::Widget bar_;
 };
 
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner);
-    ~TMenuItem() override;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    GtkWidget* Item() const { return item_; }
+    GtkWidget* Item() const { return item_.get(); }
     // Chooses the item as a click would.
     void Click();
 
@@ -31,14 +31,16 @@ public:
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
 
+    // The item was chosen: clicked, from the keyboard, or by Click.
     TNotifyEvent OnClick;
 
 private:
     GtkWidget* submenu();
 
-    GtkWidget* item_;
+    owned::Widget item_;
     GtkWidget* submenu_ = nullptr;
     std::string caption_;
+    SignalConnections signals_;
 };
 
 }  // namespace lcl

@@ -16,12 +16,6 @@ std::map<std::pair<std::string, std::string>, std::string>& registry() {
     return resources;
 }
 
-std::string errorText(GError* error) {
-    std::string text = error ? error->message : "unknown error";
-    if (error) g_error_free(error);
-    return text;
-}
-
 }  // namespace
 
 void RegisterResource(const std::string& name, const std::string& type, const std::string& path) {
@@ -32,26 +26,25 @@ std::string LoadResource(const std::string& name, const std::string& type) {
     auto it = registry().find({name, type});
     if (it == registry().end())
         throw rtl::Exception("Resource " + name + " of type " + type + " not found");
-    GError* error = nullptr;
-    GBytes* bytes = g_resources_lookup_data(it->second.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, &error);
-    if (!bytes) throw rtl::Exception("Resource " + name + ": " + errorText(error));
+    owned::Error error;
+    const owned::Bytes bytes(
+        g_resources_lookup_data(it->second.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, error.Out()));
+    if (!bytes) throw rtl::Exception("Resource " + name + ": " + error.Message());
     gsize size = 0;
-    const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-    std::string content(data, size);
-    g_bytes_unref(bytes);
-    return content;
+    const char* data = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
+    return std::string(data, size);
 }
 
-GdkPixbuf* LoadPixbuf(const std::string& name, const std::string& type) {
+owned::Object<GdkPixbuf> LoadPixbuf(const std::string& name, const std::string& type) {
     auto it = registry().find({name, type});
     return it == registry().end() ? nullptr : LoadPicture(it->second);
 }
 
-GdkPixbuf* LoadPicture(const std::string& path) {
-    GError* error = nullptr;
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_resource(path.c_str(), &error);
-    if (!pixbuf) throw rtl::Exception("Picture " + path + ": " + errorText(error));
-    return pixbuf;
+owned::Object<GdkPixbuf> LoadPicture(const std::string& path) {
+    owned::Error error;
+    owned::Object<GdkPixbuf> picture(gdk_pixbuf_new_from_resource(path.c_str(), error.Out()));
+    if (!picture) throw rtl::Exception("Picture " + path + ": " + error.Message());
+    return picture;
 }
 
 }  // namespace lcl

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "lcl/Owners.h"
 
 namespace lcl {
 
@@ -13,9 +13,9 @@ void RegisterResource(const std::string& name, const std::string& type, const st
 std::string LoadResource(const std::string& name, const std::string& type);
 
 // Null when the resource is not registered.
-GdkPixbuf* LoadPixbuf(const std::string& name, const std::string& type);
+owned::Object<GdkPixbuf> LoadPixbuf(const std::string& name, const std::string& type);
 
 // A picture of the bundle by its path; throws when it cannot be read.
-GdkPixbuf* LoadPicture(const std::string& path);
+owned::Object<GdkPixbuf> LoadPicture(const std::string& path);
 
 }  // namespace lcl

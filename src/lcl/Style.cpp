@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "lcl/Owners.h"
+
 namespace lcl {
 
 GdkColor ToGdkColor(TColor color) {
@@ -86,9 +88,7 @@ void PushButton(GtkWidget* button) {
 }
 
 void Text(GtkWidget* widget, const TFont& font, bool entryLike) {
-    PangoFontDescription* desc = font.Describe();
-    gtk_widget_modify_font(widget, desc);
-    if (desc) pango_font_description_free(desc);
+    gtk_widget_modify_font(widget, owned::FontDescription(font.Describe()).get());
     GdkColor c;
     const GdkColor* colour = given(font.Color(), c);
     if (entryLike) {
@@ -100,17 +100,15 @@ void Text(GtkWidget* widget, const TFont& font, bool entryLike) {
 }
 
 void Cells(GtkCellLayout* layout, const TFont& font) {
-    PangoFontDescription* desc = font.Describe();
+    const owned::FontDescription desc(font.Describe());
     GdkColor c;
     const GdkColor* colour = given(font.Color(), c);
-    GList* cells = gtk_cell_layout_get_cells(layout);
-    for (GList* cell = cells; cell; cell = cell->next) {
-        g_object_set(cell->data, "font-desc", desc, nullptr);
+    const owned::List cells(gtk_cell_layout_get_cells(layout));
+    for (GList* cell = cells.get(); cell; cell = cell->next) {
+        g_object_set(cell->data, "font-desc", desc.get(), nullptr);
         if (colour) g_object_set(cell->data, "foreground-gdk", colour, nullptr);
         else g_object_set(cell->data, "foreground-set", FALSE, nullptr);
     }
-    g_list_free(cells);
-    if (desc) pango_font_description_free(desc);
 }
 
 // At once, so that no item is ever added to a menu.

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include <glib.h>
+#include "lcl/Owners.h"
 
 namespace lcl {
 
 std::string DisplayText(const std::string& bytes) {
     if (g_utf8_validate(bytes.data(), gssize(bytes.size()), nullptr)) return bytes;
-    gchar* valid = g_utf8_make_valid(bytes.data(), gssize(bytes.size()));
-    std::string copy(valid);
-    g_free(valid);
-    return copy;
+    return owned::Take(g_utf8_make_valid(bytes.data(), gssize(bytes.size())));
 }
 
 std::string CrToLf(std::string text) {

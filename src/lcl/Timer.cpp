@@ -32,13 +32,12 @@ void TTimer::SetInterval(unsigned interval) {
     if (enabled_) start();
 }
 
-gboolean TTimer::onTick(gpointer data) {
-    auto* self = static_cast<TTimer*>(data);
-    const guint ticking = self->source_;
-    if (self->OnTimer) RunHandler([&] { self->OnTimer(self); });
-    // The handler may have stopped or restarted the timer, or the program
-    // may have ended; only a source still current goes on.
-    return self->source_ == ticking;
+// The handler may stop, restart or free the timer: each of these removes
+// the ticking source, which then ends whatever it returns; nothing of the
+// timer is read after the handler.
+gboolean TTimer::onTick(gpointer self) {
+    Fire(static_cast<TTimer*>(self)->OnTimer, static_cast<TTimer*>(self));
+    return G_SOURCE_CONTINUE;
 }
 
 bool TTimer::SetProperty(const std::string& key, const std::string& value) {

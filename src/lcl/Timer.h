@@ -22,6 +22,7 @@ public:
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
 
+    // Each period while the timer runs, on the main loop.
     TNotifyEvent OnTimer;
 
 private:

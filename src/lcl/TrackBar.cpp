@@ -14,7 +14,7 @@ TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner) {
     gtk_container_add(GTK_CONTAINER(box), scale_);
     gtk_widget_show(scale_);
     marks();
-    g_signal_connect(scale_, "value-changed", G_CALLBACK(onValueChanged), this);
+    signals_.Connect(scale_, "value-changed", G_CALLBACK(onValueChanged), this);
     Build(box, scale_, nullptr);
 }
 
@@ -29,7 +29,10 @@ void TTrackBar::marks() {
 void TTrackBar::SetRange(int min, int max) {
     min_ = min;
     max_ = std::max(min, max);
+    const std::weak_ptr<void> alive = Alive();
     gtk_range_set_range(Range(), min_, max_);
+    // A narrower range may have moved the bar, and the change handler freed it.
+    if (alive.expired()) return;
     marks();
     SetPosition(std::clamp(position_, min_, max_));
 }

@@ -17,6 +17,8 @@ public:
     bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
 
+    // Comes whenever the position changes: moved by the user, or set by
+    // SetPosition or SetRange; not for the position it already has.
     TNotifyEvent OnChange;
 
 private:
@@ -25,6 +27,7 @@ private:
 
     GtkWidget* scale_;
     int min_ = 0, max_ = 10, position_ = 0;
+    SignalConnections signals_;
 };
 
 }  // namespace lcl

@@ -29,6 +29,10 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+// The characters a key press handler receives for keys that type none.
+constexpr char keyBackspace = 8;
+constexpr char keyReturn = 13;
+constexpr char keyEscape = 27;
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
 }  // namespace lcl

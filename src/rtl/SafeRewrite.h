@@ -6,10 +6,14 @@
 namespace rtl {
 
 // Rewrites a whole file without ever losing its old content: lines go to a
-// temporary file in the same folder, which Commit() flushes, syncs and
-// renames over the target. A failure at any point raises EInOutError, and
-// the target is left exactly as it was; the temporary file is removed when
-// the rewrite is not committed.
+// new file in a private folder made beside the target, which Commit()
+// flushes, syncs and renames over the target, keeping the old file's
+// permissions, then syncs the target's folder. A failure before the rename
+// raises EInOutError and leaves the target exactly as it was; the new file
+// and its folder are removed when the rewrite is not committed. Should the
+// program die part-way, the target is whole, old or new, and whatever is
+// left over sits in a folder, never beside the target as a file of its own.
+// A symbolic link in the target's place is replaced, never written through.
 class SafeRewrite {
 public:
     explicit SafeRewrite(std::string path);
@@ -24,10 +28,12 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* action, int error);
-    void Abandon() noexcept;  // closes and removes the temporary file
+    void Abandon() noexcept;  // closes and removes the new file and its folder
 
-    std::string path_;
-    std::string tempPath_;  // empty once renamed or removed
+    std::string path_;        // the target
+    std::string folder_;      // the target's folder
+    std::string workFolder_;  // holds the new file; empty once removed
+    std::string tempPath_;    // the new file; empty once renamed or removed
     int fd_;
     std::FILE* file_;  // over fd_
 };

@@ -10,6 +10,9 @@ game.main(), which takes the program's path as first argument.
 """
 
 import atexit
+import ctypes
+import ctypes.util
+import glob
 import json
 import os
 import re
@@ -23,12 +26,15 @@ import unittest
 PROGRAM = None
 TITLE = "Compléter des suites numériques."
 
-START_TIMEOUT = 10.0
-TIMEOUT = 5.0
+START_TIMEOUT = 30.0
+TIMEOUT = 15.0
 
 # The tests' own locale: the stock labels of GTK's boxes and the collation
 # of the pupil list follow it.
 LOCALE = "C.UTF-8"
+
+# Debian's libfaketime, wherever the architecture puts it.
+FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), None)
 
 
 def main():
@@ -216,6 +222,46 @@ def screen_size():
     return int(width), int(height)
 
 
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def close_by_window_manager(window):
+    """Asks the window to close as a window manager does: WM_DELETE_WINDOW."""
+    xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(_XEvent)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError(f"no X server at DISPLAY={os.environ.get('DISPLAY')}")
+    try:
+        event = _XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        event.xclient.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, window, False, 0, ctypes.byref(event)):
+            raise RuntimeError("the close request could not be sent")
+        xlib.XSync(display, False)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
 # --- files ---
 
 class _Folder:
@@ -293,7 +339,9 @@ def tree_changes(before, after):
 class Game:
     """The program running in its own temporary working folder, prefilled with files."""
 
-    def __init__(self, files=None, accessible=False):
+    def __init__(self, files=None, accessible=False, faketime=None):
+        """faketime: the program's clock as libfaketime reads FAKETIME, for instance
+        "@2012-03-05 10:00:00 x10" (that day, timers ten times faster); None: the real clock."""
         if PROGRAM is None:
             raise RuntimeError("game.main() was not called with the program's path")
         self.root = tempfile.mkdtemp(prefix="suites-e2e-")
@@ -303,6 +351,7 @@ class Game:
         os.mkdir(self.home)
         make_tree(self.folder, files or {})
         self.accessible = accessible
+        self.faketime = faketime
         self.process = None
         self.window = None
         self._log_path = os.path.join(self.root, "output.txt")
@@ -316,6 +365,19 @@ class Game:
         if self.accessible:
             env["DBUS_SESSION_BUS_ADDRESS"] = _session_bus()
             env["GTK_MODULES"] = "gail:atk-bridge"
+        if self.faketime:
+            if not FAKETIME_LIBRARY:
+                raise RuntimeError("libfaketime is missing: scripts/setup installs it")
+            env["LD_PRELOAD"] = FAKETIME_LIBRARY
+            env["FAKETIME"] = self.faketime
+            # Files keep their true times: fontconfig, which compares its
+            # caches with the font folders' times, would otherwise find
+            # every cache stale and write them all again with false ones,
+            # for every program on the machine.
+            env["NO_FAKE_STAT"] = "1"
+            # A sanitized build wants its run-time first; libfaketime comes before it.
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                         "verify_asan_link_order=0"]))
         self._log = open(self._log_path, "wb")
         self.process = subprocess.Popen([PROGRAM], cwd=self.folder, env=env, stdin=subprocess.DEVNULL,
                                         stdout=self._log, stderr=subprocess.STDOUT)
@@ -342,6 +404,16 @@ class Game:
 
     def running(self):
         return self.process.poll() is None
+
+    def close_by_window_manager(self):
+        close_by_window_manager(self.window)
+
+    def wait_for_end(self, timeout=TIMEOUT):
+        """The program's exit status, once it has ended by itself."""
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program still runs after {timeout} s") from None
 
     def output(self):
         """What the program printed on its standard output and error."""

@@ -2,30 +2,52 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Folders.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 const char kOld[] = "old line 1\r\nold line 2\n";
 
 std::vector<std::string> EntryNames(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The entries that a listing of pupils would take for files: all but folders.
+std::vector<std::string> FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const rtl::FolderEntry& entry : rtl::ListFolder(folder))
+        if (entry.kind != rtl::EntryKind::Folder) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t Mode(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) ADD_FAILURE() << "no " << path;
+    return status.st_mode & 07777;
 }
 
 class SafeRewriteTest : public ::testing::Test {
@@ -34,8 +56,9 @@ protected:
     const std::string target_ = folder_.File("pupils.txt");
 };
 
-TEST_F(SafeRewriteTest, CommitReplacesTheTargetWithAnOrdinaryFile) {
+TEST_F(SafeRewriteTest, CommitReplacesTheTargetKeepingItsPermissions) {
     WriteBytes(target_, kOld);
+    ASSERT_EQ(chmod(target_.c_str(), 0604), 0);
     const mode_t savedMask = umask(027);
     {
         rtl::SafeRewrite rewrite(target_);
@@ -46,24 +69,29 @@ TEST_F(SafeRewriteTest, CommitReplacesTheTargetWithAnOrdinaryFile) {
     umask(savedMask);
     EXPECT_EQ(ReadBytes(target_), "new 1\n\n");
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
-    struct stat status {};
-    ASSERT_EQ(stat(target_.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target_)));
+    EXPECT_EQ(Mode(target_), 0604u);
 }
 
-TEST_F(SafeRewriteTest, CommitCreatesAMissingTarget) {
-    rtl::SafeRewrite rewrite(target_);
-    rewrite.WriteLine("first");
-    rewrite.Commit();
+TEST_F(SafeRewriteTest, CommitCreatesAMissingTargetUnderTheUmask) {
+    const mode_t savedMask = umask(027);
+    {
+        rtl::SafeRewrite rewrite(target_);
+        rewrite.WriteLine("first");
+        rewrite.Commit();
+    }
+    umask(savedMask);
     EXPECT_EQ(ReadBytes(target_), "first\n");
+    EXPECT_EQ(Mode(target_), 0640u);
 }
 
-TEST_F(SafeRewriteTest, WithoutCommitTheTargetStaysAndTheTemporaryGoes) {
+TEST_F(SafeRewriteTest, UntilCommitTheNewLinesAreOnlyInAFolder) {
     WriteBytes(target_, kOld);
     {
         rtl::SafeRewrite rewrite(target_);
         rewrite.WriteLine("never committed");
-        EXPECT_EQ(EntryNames(folder_.Path()).size(), 2u) << "temporary file beside the target";
+        EXPECT_EQ(EntryNames(folder_.Path()).size(), 2u) << "a folder beside the target";
+        EXPECT_THAT(FileNames(folder_.Path()), ElementsAre("pupils.txt"));
     }
     EXPECT_EQ(ReadBytes(target_), kOld);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
@@ -73,23 +101,111 @@ TEST_F(SafeRewriteTest, MissingFolderRaises) {
     EXPECT_THROW(rtl::SafeRewrite(folder_.File("absent/pupils.txt")), rtl::EInOutError);
 }
 
-// Root may rename over nearly anything, but not a file over a folder.
-TEST_F(SafeRewriteTest, FailedRenameRaisesAndRemovesTheTemporary) {
-    std::filesystem::create_directory(target_);
+TEST_F(SafeRewriteTest, AFolderOfTheTargetsNameIsRefusedAndKept) {
+    fs::create_directory(target_);
     WriteBytes(target_ + "/inside.txt", kOld);
+    EXPECT_THROW(rtl::SafeRewrite{target_}, rtl::EInOutError);
+    EXPECT_EQ(ReadBytes(target_ + "/inside.txt"), kOld);
+    EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
+}
+
+// Root may rename over nearly anything, but not a file over a folder.
+TEST_F(SafeRewriteTest, FailedRenameRaisesAndRemovesTheNewFile) {
     rtl::SafeRewrite rewrite(target_);
     rewrite.WriteLine("new");
+    fs::create_directory(target_);
+    WriteBytes(target_ + "/inside.txt", kOld);
     EXPECT_THROW(rewrite.Commit(), rtl::EInOutError);
     EXPECT_EQ(ReadBytes(target_ + "/inside.txt"), kOld);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
 }
 
-// The longest name that fits can be rewritten; one byte more cannot.
+// A link in the target's place is replaced, and what it leads to is left
+// alone, whether there or not.
+TEST_F(SafeRewriteTest, ReplacesALinkAndNeverWritesThroughIt) {
+    const std::string outside = folder_.File("outside.txt");
+    WriteBytes(outside, kOld);
+    for (const std::string& leadsTo : {outside, folder_.File("absent.txt")}) {
+        ASSERT_EQ(symlink(leadsTo.c_str(), target_.c_str()), 0);
+        rtl::SafeRewrite rewrite(target_);
+        rewrite.WriteLine("new");
+        rewrite.Commit();
+        EXPECT_FALSE(std::filesystem::is_symlink(target_)) << leadsTo;
+        EXPECT_EQ(ReadBytes(target_), "new\n");
+        EXPECT_EQ(ReadBytes(outside), kOld);
+        EXPECT_FALSE(std::filesystem::exists(folder_.File("absent.txt")));
+        std::filesystem::remove(target_);
+    }
+}
+
+TEST_F(SafeRewriteTest, ReadOnlyFolderRaisesAndLeavesTheTarget) {
+    WriteBytes(target_, kOld);
+    ReadOnlyFolder readOnly(folder_.Path());
+    EXPECT_THROW(
+        {
+            rtl::SafeRewrite rewrite(target_);
+            rewrite.WriteLine("new");
+            rewrite.Commit();
+        },
+        rtl::EInOutError);
+    EXPECT_EQ(ReadBytes(target_), kOld);
+    EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
+}
+
+std::string Version(int k) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "version " + std::to_string(k) + "\n";
+    return text;
+}
+
+// A process that rewrites the target again and again is killed at odd
+// moments: each time the target is whole, and nothing beside it is a file.
+TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
+    WriteBytes(target_, Version(0));
+    // The kills come from a fifth of one rewrite's time to four times it,
+    // whatever the speed of the machine and its load.
+    const auto started = std::chrono::steady_clock::now();
+    {
+        rtl::SafeRewrite rewrite(target_);
+        for (int i = 0; i < 2000; ++i) rewrite.WriteLine("version 0");
+        rewrite.Commit();
+    }
+    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    int newer = 0;
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (int k = 1;; ++k) {
+                rtl::SafeRewrite rewrite(target_);
+                for (int i = 0; i < 2000; ++i) rewrite.WriteLine("version " + std::to_string(k));
+                rewrite.Commit();
+            }
+        }
+        usleep(useconds_t(once.count() * (1 + round) / 5));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the rewriting process failed by itself";
+
+        const std::string text = ReadBytes(target_);
+        const int k = std::stoi(text.substr(text.find(' ') + 1));
+        ASSERT_EQ(text, Version(k)) << "round " << round;
+        newer += k > 0;
+        ASSERT_THAT(FileNames(folder_.Path()), ElementsAre("pupils.txt")) << "round " << round;
+    }
+    EXPECT_GT(newer, 0) << "some rewrites were committed before the kill";
+    EXPECT_GT(EntryNames(folder_.Path()).size(), 1u) << "some kills came part-way";
+}
+
+// The longest name that fits can be rewritten; one byte more cannot. The
+// new file's name is not made from the target's, so every name that the
+// folder can hold fits.
 TEST_F(SafeRewriteTest, FitsTellsWhichNamesCanBeRewritten) {
     std::size_t longest = 0;
     while (rtl::SafeRewrite::Fits(folder_.File(std::string(longest + 1, 'n')))) ++longest;
-    EXPECT_GE(longest, 200u);
-    EXPECT_LE(longest, 255u);
+    EXPECT_EQ(longest, std::size_t(pathconf(folder_.Path().c_str(), _PC_NAME_MAX)));
     auto rewrite = [](const std::string& path) {
         rtl::SafeRewrite rewrite(path);
         rewrite.WriteLine("new");

@@ -1,20 +1,19 @@
 #include "SmallDisk.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
 
+#include "PrivateMounts.h"
+
 namespace {
 
 bool MountTmpfs(const std::string& folder, std::size_t size) {
     const std::string options = "size=" + std::to_string(size);
-    // Private propagation keeps the mount out of the system's namespace.
-    return unshare(CLONE_NEWNS) == 0 &&
-           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    return EnterPrivateMounts() &&
            mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
 }
 
@@ -59,4 +58,11 @@ void SmallDisk::Fill() {
     while (write(fd, block, sizeof block) > 0) {
     }
     close(fd);
+}
+
+void SmallDisk::Unfill() {
+    if (mounted_)
+        unlink((mountPoint_.Path() + "/filler").c_str());
+    else
+        SetFileSizeLimit(kCapacity);
 }

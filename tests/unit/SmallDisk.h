@@ -28,6 +28,8 @@ public:
 
     // Leaves no room at all: the next byte written to a file fails.
     void Fill();
+    // Gives back the room that Fill took.
+    void Unfill();
 
 private:
     TempFolder mountPoint_;

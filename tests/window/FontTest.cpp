@@ -30,6 +30,8 @@ protected:
 
     // A level-1 row on the screen, as "Commencer" shows it.
     void showRow() {
+        // The start-up pause would put a new row in these cells on a slow machine.
+        form().Timer4->SetEnabled(false);
         niveau = 1;
         form().Entree->Hide();
         form().GroupBox1->Show();

@@ -244,6 +244,20 @@ void GameWindow::SetUp() {
 
 void GameWindow::CreateWindow() { lcl::Application->CreateForm(Unit1::Form1); }
 
+int GameWindow::cellsMade() {
+    int n = 0;
+    for (const lcl::TComponent* c : form().Components())
+        if (c->Name().rfind("CaEdit", 0) == 0) ++n;
+    return n;
+}
+
+bool GameWindow::wholeRow() {
+    if (cellsMade() != Unit1::nbCases) return false;
+    for (int i = 1; i <= Unit1::nbCases; ++i)
+        if (!cell(i) || cell(i)->Parent() != form().Panel1) return false;
+    return true;
+}
+
 void GameWindow::TearDown() {
     delete Unit1::Form1;
     Unit1::Form1 = nullptr;

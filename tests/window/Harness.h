@@ -64,6 +64,10 @@ protected:
 
     Unit1::TForm1& form() { return *Unit1::Form1; }
     lcl::TEdit* cell(int i) { return form().cellule(i); }
+    // How many cells the window owns, and whether they are the row as
+    // prepared for a game: cells 1 to nbCases in the game frame, once each.
+    int cellsMade();
+    bool wholeRow();
 
     std::string folder_;
     std::vector<std::string> messages_;

@@ -117,3 +117,77 @@ TEST_F(GameWindow, ClosingTheWindowRunsItsCloseHandler) {
     EXPECT_EQ(errors_, std::vector<std::string>{"Disk full"});
     EXPECT_FALSE(lcl::Application->Terminated()) << "an error keeps the program going";
 }
+
+// What the layer builds on: GTK 2 reports a change of a list-only box with
+// every row deleted while no row is chosen, the deletion of the chosen row
+// included; an editable box's entry keeps its text.
+TEST_F(GameWindow, Gtk2ReportsEveryRowDeletedWhileNoRowIsChosen) {
+    struct Case {
+        int chosen;
+        int reports;
+    };
+    for (const Case& c : {Case{0, 3}, Case{1, 2}, Case{2, 1}, Case{-1, 3}}) {
+        SCOPED_TRACE(c.chosen);
+        GtkWidget* box = GTK_WIDGET(g_object_ref_sink(gtk_combo_box_new_text()));
+        for (const char* item : {"oui", "non", "peut-être"})
+            gtk_combo_box_append_text(GTK_COMBO_BOX(box), item);
+        gtk_combo_box_set_active(GTK_COMBO_BOX(box), c.chosen);
+        int reports = 0;
+        g_signal_connect_swapped(box, "changed", G_CALLBACK(+[](int* n) { ++*n; }), &reports);
+        gtk_list_store_clear(GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(box))));
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(box)), -1);
+        gtk_widget_destroy(box);
+        g_object_unref(box);
+    }
+
+    GtkWidget* editable = GTK_WIDGET(g_object_ref_sink(gtk_combo_box_entry_new_text()));
+    gtk_combo_box_append_text(GTK_COMBO_BOX(editable), "Paul");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(editable), 0);
+    GtkEntry* entry = GTK_ENTRY(gtk_bin_get_child(GTK_BIN(editable)));
+    int edits = 0;
+    g_signal_connect_swapped(entry, "changed", G_CALLBACK(+[](int* n) { ++*n; }), &edits);
+    gtk_list_store_clear(GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(editable))));
+    EXPECT_EQ(edits, 0);
+    EXPECT_STREQ(gtk_entry_get_text(entry), "Paul");
+    gtk_widget_destroy(editable);
+    g_object_unref(editable);
+}
+
+TEST_F(GameWindow, ListOnlyBoxReportsEachChangeOfItsTextOnce) {
+    lcl::TComboBox& c = *form().ComboBox4;
+    ASSERT_EQ(c.Text(), "oui");
+    int changes = 0;
+    size_t itemsSeen = 0, rowsSeen = 0;
+    c.OnChange = [&](lcl::TObject*) {
+        ++changes;
+        itemsSeen = c.Items().size();
+        GtkComboBox* box = GTK_COMBO_BOX(gtk_bin_get_child(GTK_BIN(c.Handle())));
+        rowsSeen = size_t(gtk_tree_model_iter_n_children(gtk_combo_box_get_model(box), nullptr));
+    };
+    c.SetItemIndex(0);
+    c.SetText("oui");
+    EXPECT_EQ(changes, 0) << "the text it already shows";
+    c.SetItems({"oui", "non", "peut-être"});
+    EXPECT_EQ(changes, 1) << "the rebuilt list lost the chosen row";
+    EXPECT_EQ(c.Text(), "");
+    EXPECT_EQ(itemsSeen, 3u);
+    EXPECT_EQ(rowsSeen, 3u) << "reported once the list is whole";
+    c.SetItems({"oui", "non"});
+    EXPECT_EQ(changes, 1) << "no row was chosen: the text stays empty";
+    c.SetItemIndex(1);
+    EXPECT_EQ(changes, 2);
+    c.SetText("oui");
+    EXPECT_EQ(changes, 3);
+    c.ClearItems();
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(rowsSeen, 0u);
+
+    // An editable box keeps its text through a rebuilt list.
+    lcl::TComboBox& e = *form().ComboBox3;
+    int edits = 0;
+    e.OnChange = [&](lcl::TObject*) { ++edits; };
+    e.SetItems({"Croissante", "Décroissante"});
+    EXPECT_EQ(e.Text(), "Croissante");
+    EXPECT_EQ(edits, 0);
+}

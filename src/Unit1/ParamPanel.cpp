@@ -1,0 +1,88 @@
+// The parameter panel: a pupil's own parameters shown and changed while the
+// game waits, then applied, dropped for the level table, or left as they were.
+#include "Unit1/Unit1.h"
+#include "lcl/Dialogs.h"
+#include "rtl/Conversions.h"
+
+namespace Unit1 {
+
+namespace {
+
+const std::string croissante = "Croissante";
+
+// The game shows the operator only for "oui": any other entry (an empty one
+// from a short file, a hand-edited one) is shown and given back as "non".
+std::string operateurMontre(const std::string& entree) { return entree == "oui" ? "oui" : "non"; }
+
+// Once a game is over its frame is hidden, until the next one is prepared.
+bool partieFinie(const TForm1& f) { return !f.GroupBox1->Visible(); }
+
+}  // namespace
+
+void TForm1::MenuItem8Click(TObject*) {
+    if (!dansLeJeu()) return;
+    Timer2->SetEnabled(false);
+    BitBtn6->Hide();
+    // The end panel lies over the middle of this one; it comes back when
+    // the panel is left without a new game.
+    Fini->Hide();
+    Param->Show();
+    sauveResultat();
+    if (estEleve(joueur)) afficherParam();
+    else lcl::ShowMessage("Choisissez un joueur SVP.");
+}
+
+// Each label after its bar: moving a bar writes the bar's position into its
+// label, and the label shows the entry as stored.
+void TForm1::afficherParam() {
+    ComboBox3->SetItemIndex(parametres[2] == "C" ? 0 : 1);
+    ComboBox2->SetText(parametres[3]);
+    TrackBar1->SetPosition(rtl::StrToInt(parametres[4]));
+    Label7->SetCaption(parametres[4]);
+    TrackBar2->SetPosition(rtl::StrToInt(parametres[5]) / 10);
+    Label6->SetCaption(parametres[5] + " %");
+    Edit3->SetText(parametres[6]);
+    Edit4->SetText(parametres[7]);
+    ComboBox4->SetText(operateurMontre(parametres[8]));
+    Param->Show();
+}
+
+void TForm1::quitterParam() {
+    parametres[2] = ComboBox3->Text() == croissante ? "C" : "D";
+    parametres[3] = ComboBox2->Text();
+    parametres[4] = rtl::IntToStr(TrackBar1->Position());
+    parametres[5] = rtl::IntToStr(TrackBar2->Position() * 10);
+    parametres[6] = Edit3->Text();
+    parametres[7] = Edit4->Text();
+    parametres[8] = ComboBox4->Text();
+    differenciation();
+}
+
+void TForm1::BitBtn10Click(TObject*) {
+    effacerCases(nbCases);
+    parametres[0] = "oui";
+    quitterParam();
+    sauverParametres(joueur);
+    jouer();
+    Param->Hide();
+}
+
+// The panel is not read: what was changed on it is dropped.
+void TForm1::BitBtn5Click(TObject*) {
+    effacerCases(nbCases);
+    parametres[0] = "non";
+    sauverParametres(joueur);
+    jouer();
+    Param->Hide();
+}
+
+// The clock was stopped when the panel opened, so it starts on a full tick.
+void TForm1::BitBtn7Click(TObject*) {
+    Param->Hide();
+    if (partieFinie(*this)) Fini->Show();
+    if (temps > 99) return;
+    Timer2->SetEnabled(true);
+    BitBtn6->Show();
+}
+
+}  // namespace Unit1

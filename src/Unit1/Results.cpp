@@ -1,0 +1,90 @@
+// Recording a game: its result line added to the pupil's history, the level
+// raised after a good game, and the two ways of quitting that record first.
+#include <cstdint>
+#include <limits>
+
+#include "Unit1/ResultLines.h"
+#include "Unit1/Unit1.h"
+#include "lcl/Application.h"
+#include "lcl/Dialogs.h"
+#include "rtl/Conversions.h"
+#include "rtl/Dates.h"
+#include "rtl/SafeRewrite.h"
+
+namespace Unit1 {
+
+namespace {
+
+Partie partieEnCours() {
+    return {.date = rtl::DateToday(),
+            .niveau = niveau,
+            .typeSuite = typeSuite,
+            .borneBasse = borneBasse,
+            .borneHaute = borneHaute,
+            .texteSens = texteSens,
+            .texteOperateur = texteOperateur,
+            .basseParametres = parametres[6],
+            .hauteParametres = parametres[7],
+            .score = score};
+}
+
+// Whether dossierEleves followed by the name can be a pupil's file.
+bool nommeUnFichier(const std::string& nom) {
+    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos;
+}
+
+std::int32_t niveauApres(std::int32_t niveauJoue, std::int32_t points, bool modeNiveaux) {
+    // A level past the 32-bit range could never be read back.
+    const bool monte = modeNiveaux && points > 5 &&
+                       niveauJoue < std::numeric_limits<std::int32_t>::max();
+    return monte ? niveauJoue + 1 : niveauJoue;
+}
+
+}  // namespace
+
+void TForm1::sauveResultat() {
+    if (score == 0) return;
+    const Partie partie = partieEnCours();
+    enregistrer(joueur, parametres[0] == "non" ? ligneNiveau(partie) : ligneParametres(partie));
+    score = 0;
+}
+
+void TForm1::enregistrer(const std::string& nom, const std::string& ligne) {
+    if (score == 0 || nom == aucunJoueur || dejaEnregistre == 1 || !nommeUnFichier(nom)) {
+        dejaEnregistre = 1;
+        return;
+    }
+    // The history is rewritten from the lines list: when that list does not
+    // hold this pupil's whole file, rewriting would cut the history short.
+    if (lignesDe != nom) {
+        lcl::ShowMessage("Le fichier de " + nom + " n'a pas pu être lu en entier :\r" +
+                         "ce résultat n'est pas enregistré.");
+        dejaEnregistre = 1;
+        return;
+    }
+    const std::int32_t nouveauNiveau = niveauApres(niveau, score, parametres[0] == "non");
+    rtl::SafeRewrite fichier(dossierEleves + nom);
+    fichier.WriteLine("Ton niveau :");
+    fichier.WriteLine(rtl::IntToStr(nouveauNiveau));
+    const std::vector<std::string>& lignes = ListBox1->Items();
+    for (std::size_t i = 2; i < lignes.size(); ++i) fichier.WriteLine(lignes[i]);
+    fichier.WriteLine(ligne);
+    fichier.Commit();
+    // Recorded from here on, even should the reload fail: a second attempt
+    // would add the line twice and raise the level twice.
+    niveau = nouveauNiveau;
+    dejaEnregistre = 1;
+    chargeinfos();
+}
+
+void TForm1::FormClose(TObject*, lcl::TCloseAction&) {
+    const Partie partie = partieEnCours();
+    enregistrer(joueur, parametres[0] == "oui" ? ligneParametres(partie) : ligneFermeture(partie));
+}
+
+void TForm1::MenuItem4Click(TObject*) {
+    sauveResultat();
+    lcl::Application->Terminate();
+}
+
+}  // namespace Unit1

@@ -1,0 +1,67 @@
+#include "Recording.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "rtl/Dates.h"
+
+namespace recording {
+
+using namespace Unit1;
+
+Snapshot SnapshotOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return {ReadFile(path), status.st_ino,
+            std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void Recording::choose(const std::string& nom, const std::string& contenu) {
+    WriteFile(pupilFile(nom), contenu);
+    form().ComboBox1->SetText(nom);
+    form().ListBox1->ClearItems();
+    std::istringstream lines(contenu);
+    for (std::string line; std::getline(lines, line);) form().ListBox1->AddItem(line);
+    joueur = nom;
+    lignesDe = nom;
+    niveau = std::stoi(form().ListBox1->Items().at(1));
+}
+
+void Recording::levelGame(std::int32_t level, std::int32_t points) {
+    parametres[0] = "non";
+    niveau = level;
+    typeSuite = "C";
+    borneBasse = 0;
+    borneHaute = 99;
+    texteSens = " Suites croissantes ";
+    texteOperateur = " (+2) ";
+    score = points;
+    dejaEnregistre = 0;
+}
+
+void Recording::individualGame(std::int32_t points) {
+    parametres = {"oui", "1", "D", "2", "6", "50", "10", "60", "oui"};
+    typeSuite = "D";
+    borneBasse = 10;
+    borneHaute = 60;
+    texteSens = " Suites décroissantes ";
+    texteOperateur = " (- 2) ";
+    score = points;
+    dejaEnregistre = 0;
+}
+
+std::string Recording::today() { return rtl::DateToday(); }
+
+}  // namespace recording
