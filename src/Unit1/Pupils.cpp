@@ -26,9 +26,11 @@ bool nomInscriptible(const std::string& nom) {
 
 }  // namespace
 
-bool estEleve(const std::string& nom) {
-    return nomPossible(nom) && rtl::KindOf(dossierEleves + nom) == rtl::EntryKind::Other;
+bool estEleve(const std::string& nom, rtl::EntryKind genre) {
+    return nomPossible(nom) && genre == rtl::EntryKind::Other;
 }
+
+bool estEleve(const std::string& nom) { return estEleve(nom, rtl::KindOf(dossierEleves + nom)); }
 
 void TForm1::Button5Click(TObject*) {
     const std::string nom = Edit2->Text();

@@ -40,7 +40,7 @@ void TForm1::Toutdebut() {
     // so that the list's order never depends on the folder's.
     std::vector<std::pair<std::string, std::string>> eleves;  // sort key, name
     for (const rtl::FolderEntry& entry : rtl::ListFolder(dossierEleves))
-        if (estEleve(entry.name)) eleves.emplace_back(lcl::CollationKey(entry.name), entry.name);
+        if (estEleve(entry.name, entry.kind)) eleves.emplace_back(lcl::CollationKey(entry.name), entry.name);
     std::sort(eleves.begin(), eleves.end());
     std::vector<std::string> noms;
     noms.reserve(eleves.size());

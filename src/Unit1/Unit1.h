@@ -18,6 +18,7 @@
 #include "lcl/Timer.h"
 #include "lcl/TrackBar.h"
 #include "Unit1/FontName.h"
+#include "rtl/Folders.h"
 
 namespace Unit1 {
 
@@ -121,5 +122,8 @@ inline constexpr std::array<int, 7> largeurs = {1000, 985, 608, 980, 966, 945, 3
 
 // Whether the name designates a pupil: the one test of the whole program.
 bool estEleve(const std::string& nom);
+// The same test for a name whose entry in the data folder is of a kind
+// already known (symbolic links followed), as the folder's listing gives it.
+bool estEleve(const std::string& nom, rtl::EntryKind genre);
 
 }  // namespace Unit1

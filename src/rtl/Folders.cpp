@@ -2,6 +2,7 @@
 
 #include <glib.h>
 #include <glib/gstdio.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,14 +27,19 @@ std::string ProgramFile() {
     return n > 0 && size_t(n) < sizeof path ? std::string(path, size_t(n)) : std::string();
 }
 
+// The listing gives each entry's kind; only links, and entries of a kind
+// the file system does not give, cost a look at the entry itself.
 std::vector<FolderEntry> ListFolder(const std::string& path) {
     std::vector<FolderEntry> entries;
-    const std::unique_ptr<GDir, decltype(&g_dir_close)> folder(
-        g_dir_open(path.c_str(), 0, nullptr), &g_dir_close);
+    const std::unique_ptr<DIR, decltype(&closedir)> folder(opendir(path.c_str()), &closedir);
     if (!folder) return entries;
-    // g_dir_read_name leaves out "." and ".." and keeps the system's order.
-    while (const gchar* name = g_dir_read_name(folder.get()))
-        entries.push_back({name, KindOf(path + "/" + name)});
+    while (const dirent* entry = readdir(folder.get())) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        EntryKind kind = entry->d_type == DT_DIR ? EntryKind::Folder : EntryKind::Other;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) kind = KindOf(path + "/" + name);
+        entries.push_back({name, kind});
+    }
     return entries;
 }
 
