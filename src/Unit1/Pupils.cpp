@@ -65,16 +65,13 @@ void TForm1::chargeinfos() {
     joueur = ComboBox1->Text();
     if (!estEleve(joueur)) return;
     rtl::TextReader fichier(dossierEleves + joueur);
-    const std::string premiere = ligne = fichier.ReadLine();
-    ligne = fichier.ReadLine();
+    std::vector<std::string> lignes;
+    lignes.push_back(ligne = fichier.ReadLine());
+    lignes.push_back(ligne = fichier.ReadLine());
     niveau = rtl::StrToInt(ligne);
-    ListBox1->AddItem(premiere);
-    ListBox1->AddItem(ligne);
-    while (!fichier.Eof()) {
-        ligne = fichier.ReadLine();
-        ListBox1->AddItem(ligne);
-    }
+    while (!fichier.Eof()) lignes.push_back(ligne = fichier.ReadLine());
     fichier.Close();
+    ListBox1->SetItems(std::move(lignes));
     BitBtn1->SetEnabled(true);
     SetCaption(" Compléter des suites de nombres. Tu es " + joueur + " et tu joues au niveau " +
                rtl::IntToStr(niveau) + ".");

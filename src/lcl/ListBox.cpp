@@ -1,7 +1,5 @@
 #include "lcl/ListBox.h"
 
-#include "lcl/Text.h"
-
 namespace lcl {
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
@@ -10,14 +8,12 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC,
                                    GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
-    // The view keeps the store; this control only points at it.
-    const owned::Object<GtkListStore> store(gtk_list_store_new(1, G_TYPE_STRING));
-    store_ = store.get();
-    GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_));
+    GtkWidget* view = gtk_tree_view_new_with_model(lines_.Model());
     view_ = GTK_TREE_VIEW(view);
     gtk_tree_view_set_headers_visible(view_, FALSE);
     gtk_tree_view_insert_column_with_attributes(view_, -1, "", gtk_cell_renderer_text_new(),
                                                 "text", 0, nullptr);
+    fit_ = std::make_unique<ColumnFit>(view_, gtk_tree_view_get_column(view_, 0), lines_);
     gtk_container_add(GTK_CONTAINER(scroll), view);
     gtk_container_add(GTK_CONTAINER(box), scroll);
     gtk_widget_show_all(scroll);
@@ -25,15 +21,16 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
 }
 
 void TListBox::AddItem(const std::string& item) {
-    items_.push_back(item);
-    GtkTreeIter iter;
-    gtk_list_store_append(store_, &iter);
-    gtk_list_store_set(store_, &iter, 0, DisplayText(item).c_str(), -1);
+    lines_.Append(item);
+    fit_->LineAppended();
 }
 
-void TListBox::ClearItems() {
-    items_.clear();
-    gtk_list_store_clear(store_);
+// The view lets the list go while it changes: it takes the new one whole.
+void TListBox::SetItems(std::vector<std::string> items) {
+    gtk_tree_view_set_model(view_, nullptr);
+    lines_.Replace(std::move(items));
+    gtk_tree_view_set_model(view_, lines_.Model());
+    fit_->LinesReplaced();
 }
 
 void TListBox::ColorChanged() { style::TextGround(GTK_WIDGET(view_), Color()); }

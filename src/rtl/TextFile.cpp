@@ -52,7 +52,7 @@ void TextReader::CheckRead() const {
 
 bool TextReader::Eof() {
     std::FILE* file = OpenFile();
-    const int c = std::getc(file);
+    const int c = getc_unlocked(file);
     if (c == EOF) {
         CheckRead();
         return true;
@@ -61,18 +61,20 @@ bool TextReader::Eof() {
     return false;
 }
 
+// The file is this reader's alone: its characters are taken without the
+// stream's lock, a long history in a fraction of the time.
 std::string TextReader::ReadLine() {
     std::FILE* file = OpenFile();
     std::string line;
     for (;;) {
-        const int c = std::getc(file);
+        const int c = getc_unlocked(file);
         if (c == EOF) {
             CheckRead();
             return line;
         }
         if (c == '\n') return line;
         if (c == '\r') {
-            const int next = std::getc(file);
+            const int next = getc_unlocked(file);
             if (next == EOF)
                 CheckRead();
             else if (next != '\n')

@@ -1,0 +1,140 @@
+// The lines list lays its lines out as a GTK list that measures every row
+// would, whatever the lines: the same extent to scroll through, across and
+// down, and rows of the same heights.
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "lcl/Text.h"
+
+namespace {
+
+struct Layout {
+    double across, down;  // the scrolling extents
+    std::vector<int> rowTops;
+    bool operator==(const Layout&) const = default;
+    friend void PrintTo(const Layout& l, std::ostream* out) {
+        *out << "across " << l.across << ", down " << l.down << ", " << l.rowTops.size()
+             << " rows";
+    }
+};
+
+GtkTreeView* viewIn(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget)) return GTK_TREE_VIEW(widget);
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GtkTreeView* found = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c && !found; c = c->next) found = viewIn(GTK_WIDGET(c->data));
+    g_list_free(children);
+    return found;
+}
+
+Layout layoutOf(GtkTreeView* view) {
+    harness::Pump();
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view)));
+    Layout l{gtk_scrolled_window_get_hadjustment(scroll)->upper,
+             gtk_scrolled_window_get_vadjustment(scroll)->upper,
+             {}};
+    const int rows = gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view), nullptr);
+    for (int row = 0; row < rows; ++row) {
+        GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+        GdkRectangle area;
+        gtk_tree_view_get_background_area(view, path, nullptr, &area);
+        gtk_tree_path_free(path);
+        l.rowTops.push_back(area.y);
+    }
+    return l;
+}
+
+class LinesList : public harness::GameWindow {
+protected:
+    // A plain GTK list of the same lines, font and size beside the window.
+    Layout measuredByGtk(const std::vector<std::string>& lines) {
+        GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
+        for (const std::string& line : lines) {
+            GtkTreeIter row;
+            gtk_list_store_append(store, &row);
+            gtk_list_store_set(store, &row, 0, lcl::DisplayText(line).c_str(), -1);
+        }
+        GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+        g_object_unref(store);
+        gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), FALSE);
+        gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "",
+                                                    gtk_cell_renderer_text_new(), "text", 0,
+                                                    nullptr);
+        GtkWidget* own = GTK_WIDGET(viewIn(form().ListBox1->Handle()));
+        gtk_widget_modify_font(view, own->style->font_desc);
+        GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC,
+                                       GTK_POLICY_AUTOMATIC);
+        gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
+        gtk_container_add(GTK_CONTAINER(scroll), view);
+        gtk_widget_set_size_request(scroll, form().ListBox1->Width(), form().ListBox1->Height());
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_container_add(GTK_CONTAINER(window), scroll);
+        gtk_widget_show_all(window);
+        harness::Pump(100);
+        const Layout l = layoutOf(GTK_TREE_VIEW(view));
+        gtk_widget_destroy(window);
+        return l;
+    }
+
+    Layout shown(const std::vector<std::string>& lines) {
+        form().ListBox1->SetItems(lines);
+        harness::Pump(100);
+        return layoutOf(viewIn(form().ListBox1->Handle()));
+    }
+};
+
+std::vector<std::string> history(int games) {
+    std::vector<std::string> lines = {"Ton niveau :", "12", "Tes résultats :"};
+    for (int i = 0; i < games; ++i)
+        lines.push_back(std::to_string(i % 28 + 1) + "-3-12 -> Niveau " +
+                        std::to_string(i % 52 + 1) + " (C) 0 à 99 : " + std::to_string(i % 30) +
+                        " point(s).");
+    return lines;
+}
+
+std::vector<std::string> with(std::vector<std::string> lines, size_t at, const std::string& line) {
+    lines.insert(lines.begin() + std::ptrdiff_t(at), line);
+    return lines;
+}
+
+TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
+    const std::string wide = "Une ligne écrite à la main, bien plus large que la liste qui la "
+                             "montre : AVAVA Wo To Ty, et encore quelques mots pour finir.";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"no line", {}},
+        {"a short history", history(5)},
+        {"a history longer than the list", history(300)},
+        {"a line wider than the list", with(history(40), 20, wide)},
+        {"the widest line last", with(history(40), 43, wide + wide)},
+        {"letters of another script and font", with(history(40), 7, "Sami → 日本語 עברית ✓")},
+        {"a line of another font alone, of another height", with(history(40), 30, "สวัสดี")},
+        {"bytes that are no UTF-8", with(history(40), 9, "Ren\xe9 \xff\xfe" + wide)},
+        {"a tab and a mark", with(history(40), 4, "a\tb e\xcc\x81t\xc3\xa9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shown(c.lines), measuredByGtk(c.lines));
+    }
+}
+
+// Lines added one at a time, as a whole list at once.
+TEST_F(LinesList, AddedLinesAreLaidOutAsAWholeList) {
+    std::vector<std::string> lines = history(10);
+    form().ListBox1->SetItems(lines);
+    const std::string wide(120, 'W');
+    form().ListBox1->AddItem(wide);
+    lines.push_back(wide);
+    harness::Pump(100);
+    EXPECT_EQ(layoutOf(viewIn(form().ListBox1->Handle())), measuredByGtk(lines));
+    EXPECT_EQ(form().ListBox1->Items(), lines);
+}
+
+}  // namespace
