@@ -162,8 +162,8 @@ std::string Version(int k) {
 // moments: each time the target is whole, and nothing beside it is a file.
 TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
     WriteBytes(target_, Version(0));
-    // The kills come from a fifth of one rewrite's time to four times it,
-    // whatever the speed of the machine and its load.
+    // The kills come from no time to twice one rewrite's time after the
+    // child reports its first commit, whatever the speed of the machine.
     const auto started = std::chrono::steady_clock::now();
     {
         rtl::SafeRewrite rewrite(target_);
@@ -172,18 +172,25 @@ TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
     }
     const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
-    int newer = 0;
     for (int round = 0; round < 20; ++round) {
+        int commits[2];
+        ASSERT_EQ(pipe(commits), 0);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
+            close(commits[0]);
             for (int k = 1;; ++k) {
                 rtl::SafeRewrite rewrite(target_);
                 for (int i = 0; i < 2000; ++i) rewrite.WriteLine("version " + std::to_string(k));
                 rewrite.Commit();
+                if (k == 1 && write(commits[1], "c", 1) != 1) _exit(1);
             }
         }
-        usleep(useconds_t(once.count() * (1 + round) / 5));
+        close(commits[1]);
+        char committed = 0;
+        ASSERT_EQ(read(commits[0], &committed, 1), 1) << "the rewriting process failed by itself";
+        close(commits[0]);
+        usleep(useconds_t(once.count() * round / 10));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -192,10 +199,9 @@ TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
         const std::string text = ReadBytes(target_);
         const int k = std::stoi(text.substr(text.find(' ') + 1));
         ASSERT_EQ(text, Version(k)) << "round " << round;
-        newer += k > 0;
+        ASSERT_GT(k, 0) << "round " << round << ": a committed rewrite is lost";
         ASSERT_THAT(FileNames(folder_.Path()), ElementsAre("pupils.txt")) << "round " << round;
     }
-    EXPECT_GT(newer, 0) << "some rewrites were committed before the kill";
     EXPECT_GT(EntryNames(folder_.Path()).size(), 1u) << "some kills came part-way";
 }
 
