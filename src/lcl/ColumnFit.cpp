@@ -38,13 +38,6 @@ void ColumnFit::LinesReplaced() {
     fit();
 }
 
-void ColumnFit::LineAppended() {
-    bounds_.push_back(bound(lines_.Strings().back()));
-    widest_ = std::max(widest_, bounds_.back());
-    fittedTo_ = -1;
-    fit();
-}
-
 ColumnFit::Character ColumnFit::measure(gunichar c) {
     char utf8[8] = {};
     g_unichar_to_utf8(c, utf8);
@@ -144,7 +137,7 @@ int ColumnFit::cellWidth(size_t row) const {
 // GTK keeps an auto-sized column as wide as the widest row it ever measured,
 // and rows laid out in the fixed mode count as measured: a new list is
 // measured afresh, through a column of another sizing, which GTK lets
-// measure again. A row added is measured as it comes.
+// measure again.
 void ColumnFit::useMeasuredRows(bool afresh) {
     if (!afresh && !gtk_tree_view_get_fixed_height_mode(view_) &&
         gtk_tree_view_column_get_sizing(column_) == GTK_TREE_VIEW_COLUMN_AUTOSIZE)

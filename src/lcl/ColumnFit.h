@@ -26,7 +26,6 @@ public:
     ColumnFit& operator=(const ColumnFit&) = delete;
 
     void LinesReplaced();
-    void LineAppended();
 
 private:
     struct Character {
@@ -38,7 +37,6 @@ private:
     // An upper bound of the line's cell width in pixels; clears plain_ when
     // the line has a character that is not plain.
     int bound(const std::string& line);
-    void measureAll();
     void fit();
     int cellWidth(size_t row) const;
     void useMeasuredRows(bool afresh);

@@ -20,11 +20,6 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
     Build(box, view, nullptr);
 }
 
-void TListBox::AddItem(const std::string& item) {
-    lines_.Append(item);
-    fit_->LineAppended();
-}
-
 // The view lets the list go while it changes: it takes the new one whole.
 void TListBox::SetItems(std::vector<std::string> items) {
     gtk_tree_view_set_model(view_, nullptr);

@@ -15,7 +15,6 @@ public:
     explicit TListBox(TComponent* owner);
 
     const std::vector<std::string>& Items() const { return lines_.Strings(); }
-    void AddItem(const std::string& item);
     void SetItems(std::vector<std::string> items);
     void ClearItems() { SetItems({}); }
 

@@ -28,7 +28,6 @@ using KeyFile = Owner<GKeyFile, g_key_file_free>;
 using Bytes = Owner<GBytes, g_bytes_unref>;
 using Cairo = Owner<cairo_t, cairo_destroy>;
 using Surface = Owner<cairo_surface_t, cairo_surface_destroy>;
-using TreePath = Owner<GtkTreePath, gtk_tree_path_free>;
 
 // A widget this side keeps for itself: taken from its floating reference,
 // destroyed and let go when the owner goes (see ReleaseWidget).

@@ -88,15 +88,6 @@ const std::vector<std::string>& StringListModel::Strings() const {
     return *self(model_.get())->strings;
 }
 
-void StringListModel::Append(const std::string& text) {
-    LclStringList* list = self(model_.get());
-    list->strings->push_back(text);
-    GtkTreeIter iter;
-    setIter(model_.get(), &iter, list->strings->size() - 1);
-    const owned::TreePath path(gtk_tree_model_get_path(model_.get(), &iter));
-    gtk_tree_model_row_inserted(model_.get(), path.get(), &iter);
-}
-
 void StringListModel::Replace(std::vector<std::string> texts) {
     LclStringList* list = self(model_.get());
     *list->strings = std::move(texts);

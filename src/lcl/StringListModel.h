@@ -17,8 +17,6 @@ public:
     GtkTreeModel* Model() const { return model_.get(); }
     const std::vector<std::string>& Strings() const;
 
-    // Views watching the model see the row come.
-    void Append(const std::string& text);
     // No view may watch the model meanwhile: it would not hear of the change.
     void Replace(std::vector<std::string> texts);
 

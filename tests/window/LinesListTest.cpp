@@ -125,16 +125,4 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
     }
 }
 
-// Lines added one at a time, as a whole list at once.
-TEST_F(LinesList, AddedLinesAreLaidOutAsAWholeList) {
-    std::vector<std::string> lines = history(10);
-    form().ListBox1->SetItems(lines);
-    const std::string wide(120, 'W');
-    form().ListBox1->AddItem(wide);
-    lines.push_back(wide);
-    harness::Pump(100);
-    EXPECT_EQ(layoutOf(viewIn(form().ListBox1->Handle())), measuredByGtk(lines));
-    EXPECT_EQ(form().ListBox1->Items(), lines);
-}
-
 }  // namespace

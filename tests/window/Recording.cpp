@@ -31,9 +31,10 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 void Recording::choose(const std::string& nom, const std::string& contenu) {
     WriteFile(pupilFile(nom), contenu);
     form().ComboBox1->SetText(nom);
-    form().ListBox1->ClearItems();
-    std::istringstream lines(contenu);
-    for (std::string line; std::getline(lines, line);) form().ListBox1->AddItem(line);
+    std::vector<std::string> lines;
+    std::istringstream text(contenu);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    form().ListBox1->SetItems(lines);
     joueur = nom;
     lignesDe = nom;
     niveau = std::stoi(form().ListBox1->Items().at(1));

@@ -9,7 +9,6 @@
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 
 #include "ReadOnlyFolder.h"
 #include "Recording.h"
@@ -78,12 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
 using RecordingTest = Recording;
 
 TEST_F(RecordingTest, ALinesListOfFewerThanThreeItemsGivesTheLevelAndTheNewLineOnly) {
-    for (const std::string& contenu : {std::string("Ton niveau :\n7\n"), std::string()}) {
+    for (const std::vector<std::string>& lines :
+         {std::vector<std::string>{"Ton niveau :", "7"}, std::vector<std::string>{}}) {
         WriteFile(pupilFile("Lina"), kLinaFile);
         form().ComboBox1->SetText("Lina");
-        form().ListBox1->ClearItems();
-        std::istringstream lines(contenu);
-        for (std::string line; std::getline(lines, line);) form().ListBox1->AddItem(line);
+        form().ListBox1->SetItems(lines);
         joueur = lignesDe = "Lina";
         levelGame(7, 3);
         form().sauveResultat();
