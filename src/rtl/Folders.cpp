@@ -31,7 +31,10 @@ std::string ProgramFile() {
 // the file system does not give, cost a look at the entry itself.
 std::vector<FolderEntry> ListFolder(const std::string& path) {
     std::vector<FolderEntry> entries;
-    const std::unique_ptr<DIR, decltype(&closedir)> folder(opendir(path.c_str()), &closedir);
+    struct CloseFolder {
+        void operator()(DIR* folder) const { closedir(folder); }
+    };
+    const std::unique_ptr<DIR, CloseFolder> folder(opendir(path.c_str()));
     if (!folder) return entries;
     while (const dirent* entry = readdir(folder.get())) {
         const std::string name = entry->d_name;
