@@ -25,7 +25,14 @@ using namespace Unit1;
 namespace {
 
 const std::string pupil = "Lina";
-const std::string resultLine = "5-3-12 -> Niveau 12 (C) 0 à 99 : 7 point(s).";
+// The second argument of each measure: 0 for games in level mode, whose
+// lines fit in the lines list with room to spare; 1 for games with a
+// teacher's bounds, whose lines are as wide as the list, give or take, and
+// each looked at closely.
+const std::string resultLines[] = {
+    "5-3-12 -> Niveau 12 (C) 0 à 99 : 7 point(s).",
+    "15-12-26 -> Niveau 40 ->  Suites décroissantes -> (- 4)  de 100 à 999 : 12 point(s).",
+};
 
 void settle() {
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
@@ -48,7 +55,7 @@ void startGame() {
     (void)started;
 }
 
-void writeHistory(int lines) {
+void writeHistory(int lines, const std::string& resultLine) {
     std::ofstream file(dossierEleves + pupil);
     file << "Ton niveau :\n12\nTes résultats :\n";
     for (int i = 0; i < lines; ++i) file << resultLine << '\n';
@@ -58,7 +65,7 @@ void writeHistory(int lines) {
 // into the lines list.
 void ChoosePupil(benchmark::State& state) {
     startGame();
-    writeHistory(int(state.range(0)));
+    writeHistory(int(state.range(0)), resultLines[state.range(1)]);
     for (auto _ : state) {
         state.PauseTiming();
         Form1->ComboBox1->SetText("Qui joue ?");
@@ -70,7 +77,7 @@ void ChoosePupil(benchmark::State& state) {
     if (Form1->ListBox1->Items().size() != size_t(state.range(0)) + 3)
         state.SkipWithError("the lines list does not hold the file");
 }
-BENCHMARK(ChoosePupil)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChoosePupil)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A game with points recorded for the chosen pupil: the file rewritten with
 // its new line, then read again into the lines list.
@@ -78,19 +85,19 @@ void RecordGame(benchmark::State& state) {
     startGame();
     for (auto _ : state) {
         state.PauseTiming();
-        writeHistory(int(state.range(0)));
+        writeHistory(int(state.range(0)), resultLines[state.range(1)]);
         Form1->ComboBox1->SetText("Qui joue ?");
         Form1->ComboBox1->SetText(pupil);
         settle();
         score = 7;
         dejaEnregistre = 0;
         state.ResumeTiming();
-        Form1->enregistrer(pupil, resultLine);
+        Form1->enregistrer(pupil, resultLines[state.range(1)]);
         settle();
     }
     if (Form1->ListBox1->Items().size() != size_t(state.range(0)) + 4)
         state.SkipWithError("the lines list does not hold the rewritten file");
 }
-BENCHMARK(RecordGame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordGame)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

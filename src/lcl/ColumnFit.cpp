@@ -1,6 +1,7 @@
 #include "lcl/ColumnFit.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace lcl {
@@ -13,14 +14,16 @@ constexpr int unknown = -1;
 // two pixels a character, and the cell's padding.
 constexpr int perCharacter = 2;
 constexpr int padding = 20;
-// Past this many lines that may be wider than the view, GTK measures every row.
-constexpr size_t mostMeasured = 1000;
+// How many of the lines that may be wider than the view GTK measures, the
+// widest first as their characters place them.
+constexpr size_t mostMeasured = 16;
 
 }  // namespace
 
-ColumnFit::ColumnFit(GtkTreeView* view, GtkTreeViewColumn* column, const StringListModel& lines)
-    : view_(view), column_(column), lines_(lines) {
-    std::fill(std::begin(latin_), std::end(latin_), Character{unknown, false});
+ColumnFit::ColumnFit(GtkTreeView* view, GtkTreeViewColumn* column, GtkCellRenderer* renderer,
+                     const StringListModel& lines)
+    : view_(view), column_(column), renderer_(renderer), lines_(lines) {
+    forgetWidths();
     signals_.Connect(view_, "style-set", G_CALLBACK(onStyleSet), this);
     signals_.Connect(view_, "size-allocate", G_CALLBACK(onSizeAllocate), this, G_CONNECT_AFTER);
 }
@@ -38,10 +41,10 @@ void ColumnFit::LinesReplaced() {
     fit();
 }
 
-ColumnFit::Character ColumnFit::measure(gunichar c) {
-    char utf8[8] = {};
-    g_unichar_to_utf8(c, utf8);
-    const owned::Object<PangoLayout> layout(gtk_widget_create_pango_layout(GTK_WIDGET(view_), utf8));
+// The text's logical width in pango units, and whether Pango draws it as
+// the given number of glyphs of the view's own font, left to right.
+std::pair<int, bool> ColumnFit::shape(const char* text, int glyphs) {
+    const owned::Object<PangoLayout> layout(gtk_widget_create_pango_layout(GTK_WIDGET(view_), text));
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     if (!font_)
@@ -51,10 +54,56 @@ ColumnFit::Character ColumnFit::measure(gunichar c) {
     const auto* run = line && line->runs && !line->runs->next
                           ? static_cast<const PangoGlyphItem*>(line->runs->data)
                           : nullptr;
-    const bool plain = run && run->glyphs->num_glyphs == 1 && run->item->analysis.font == font_.get() &&
-                       run->item->analysis.level % 2 == 0 && g_unichar_isprint(c) &&
-                       !g_unichar_iszerowidth(c) && !g_unichar_ismark(c);
-    return {logical.width, plain};
+    return {logical.width, run && run->glyphs->num_glyphs == glyphs &&
+                               run->item->analysis.font == font_.get() &&
+                               run->item->analysis.level % 2 == 0};
+}
+
+ColumnFit::Character ColumnFit::measure(gunichar c) {
+    char utf8[8] = {};
+    g_unichar_to_utf8(c, utf8);
+    const auto [width, plain] = shape(utf8, 1);
+    return {width, plain && g_unichar_isprint(c) && !g_unichar_iszerowidth(c) && !g_unichar_ismark(c)};
+}
+
+// Two plain characters side by side: what their pair adds to their widths
+// (the font's kerning), and whether they stay two glyphs (no ligature).
+ColumnFit::Pair ColumnFit::measure(gunichar a, gunichar b) {
+    char utf8[16] = {};
+    g_unichar_to_utf8(b, utf8 + g_unichar_to_utf8(a, utf8));
+    const auto [width, plain] = shape(utf8, 2);
+    return {width - character(a).width - character(b).width, plain, true};
+}
+
+const ColumnFit::Pair& ColumnFit::pair(gunichar a, gunichar b) {
+    if (a < 128 && b < 128) {
+        Pair& known = asciiPairs_[a * 128 + b];
+        if (!known.known) known = measure(a, b);
+        return known;
+    }
+    const guint64 key = guint64(a) << 32 | b;
+    auto known = otherPairs_.find(key);
+    if (known == otherPairs_.end()) known = otherPairs_.emplace(key, measure(a, b)).first;
+    return known->second;
+}
+
+// The line's width as Pango places plain text: its characters' widths and
+// the kerning of each pair. Null when a pair is not plain.
+std::optional<gint64> ColumnFit::placedWidth(const std::string& line) {
+    gint64 width = 0;
+    gunichar previous = 0;
+    for (const char* p = line.data(); p < line.data() + line.size(); p = g_utf8_next_char(p)) {
+        const auto byte = static_cast<unsigned char>(*p);
+        const gunichar c = byte < 0x80 ? byte : g_utf8_get_char(p);
+        width += character(c).width;
+        if (previous) {
+            const Pair& between = pair(previous, c);
+            if (!between.plain) return std::nullopt;
+            width += between.adjust;
+        }
+        previous = c;
+    }
+    return width;
 }
 
 const ColumnFit::Character& ColumnFit::character(gunichar c) {
@@ -97,10 +146,16 @@ int ColumnFit::bound(const std::string& line) {
 }
 
 // The widths of the characters go with the font.
+void ColumnFit::forgetWidths() {
+    font_.reset();
+    std::fill(std::begin(latin_), std::end(latin_), Character{unknown, false});
+    others_.clear();
+    asciiPairs_.assign(128 * 128, Pair{});
+    otherPairs_.clear();
+}
+
 void ColumnFit::onStyleSet(GtkWidget*, GtkStyle*, ColumnFit* self) {
-    self->font_.reset();
-    std::fill(std::begin(self->latin_), std::end(self->latin_), Character{unknown, false});
-    self->others_.clear();
+    self->forgetWidths();
     self->LinesReplaced();
 }
 
@@ -115,23 +170,34 @@ void ColumnFit::fit() {
     int separator = 0;
     gtk_widget_style_get(view, "horizontal-separator", &separator, nullptr);
     if (widest_ + separator < width) return useFixedWidth(widest_ + separator);
-    int widest = 0;
-    size_t measured = 0;
+    // Lines of one form, differing only in their numbers, may be wider than
+    // the view by the thousand: they are ranked by the width Pango gives
+    // their characters and pairs, and only the widest are measured.
+    std::vector<std::pair<gint64, size_t>> wide;  // placed width, row
     for (size_t row = 0; row < bounds_.size(); ++row) {
         if (bounds_[row] + separator < width) continue;
-        if (++measured > mostMeasured) return useMeasuredRows(replaced);
-        widest = std::max(widest, cellWidth(row));
+        const std::optional<gint64> placed = placedWidth(lines_.Strings()[row]);
+        if (!placed) return useMeasuredRows(replaced);
+        wide.emplace_back(*placed, row);
     }
+    const size_t measured = std::min(wide.size(), mostMeasured);
+    std::partial_sort(wide.begin(), wide.begin() + std::ptrdiff_t(measured), wide.end(),
+                      std::greater<>());
+    int widest = 0;
+    for (size_t i = 0; i < measured; ++i) widest = std::max(widest, cellWidth(wide[i].second));
     useFixedWidth(widest + separator);
 }
 
+// The row's cell as the column sizes it. The renderer is asked, not the
+// column, which answers the widest cell it has measured since it was made.
 int ColumnFit::cellWidth(size_t row) const {
     GtkTreeIter iter;
     gtk_tree_model_iter_nth_child(lines_.Model(), &iter, nullptr, int(row));
     gtk_tree_view_column_cell_set_cell_data(column_, lines_.Model(), &iter, FALSE, FALSE);
-    gint width = 0;
-    gtk_tree_view_column_cell_get_size(column_, nullptr, nullptr, nullptr, &width, nullptr);
-    return width;
+    gint width = 0, focusLine = 0;
+    gtk_cell_renderer_get_size(renderer_, GTK_WIDGET(view_), nullptr, nullptr, nullptr, &width, nullptr);
+    gtk_widget_style_get(GTK_WIDGET(view_), "focus-line-width", &focusLine, nullptr);
+    return width + 2 * focusLine;
 }
 
 // GTK keeps an auto-sized column as wide as the widest row it ever measured,

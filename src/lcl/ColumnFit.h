@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -15,13 +17,14 @@ namespace lcl {
 // takes seconds: lines drawn in the view's own font, one character after
 // another, all have the height of the first; and the column's width matters
 // only when a line is wider than the view, which a bound of each line's
-// width from its characters' widths rules out for nearly every line. The
-// others are measured by GTK; when the bounds do not hold (other fonts,
-// marks, tabs, right-to-left text) or leave too many lines, GTK measures
-// every row as it would.
+// width from its characters' widths rules out for nearly every line. Of the
+// others GTK measures the widest few; when the widths do not add up (other
+// fonts, marks, tabs, ligatures, right-to-left text), GTK measures every
+// row as it would.
 class ColumnFit {
 public:
-    ColumnFit(GtkTreeView* view, GtkTreeViewColumn* column, const StringListModel& lines);
+    ColumnFit(GtkTreeView* view, GtkTreeViewColumn* column, GtkCellRenderer* renderer,
+              const StringListModel& lines);
     ColumnFit(const ColumnFit&) = delete;
     ColumnFit& operator=(const ColumnFit&) = delete;
 
@@ -32,8 +35,18 @@ private:
         int width;   // in pango units
         bool plain;  // of the view's own font, adding its width to the line's
     };
+    struct Pair {
+        int adjust = 0;  // in pango units, added to the two characters' widths
+        bool plain = false;
+        bool known = false;
+    };
+    std::pair<int, bool> shape(const char* text, int glyphs);
     const Character& character(gunichar c);
     Character measure(gunichar c);
+    const Pair& pair(gunichar a, gunichar b);
+    Pair measure(gunichar a, gunichar b);
+    std::optional<gint64> placedWidth(const std::string& line);
+    void forgetWidths();
     // An upper bound of the line's cell width in pixels; clears plain_ when
     // the line has a character that is not plain.
     int bound(const std::string& line);
@@ -46,10 +59,13 @@ private:
 
     GtkTreeView* view_;
     GtkTreeViewColumn* column_;
+    GtkCellRenderer* renderer_;  // the column's one cell
     const StringListModel& lines_;
     owned::Object<PangoFont> font_;  // the view's own font, as its context loads it
     Character latin_[256];
     std::unordered_map<gunichar, Character> others_;
+    std::vector<Pair> asciiPairs_;  // indexed by first * 128 + second
+    std::unordered_map<guint64, Pair> otherPairs_;
     std::vector<int> bounds_;
     int widest_ = 0;
     bool plain_ = true;

@@ -11,9 +11,9 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
     GtkWidget* view = gtk_tree_view_new_with_model(lines_.Model());
     view_ = GTK_TREE_VIEW(view);
     gtk_tree_view_set_headers_visible(view_, FALSE);
-    gtk_tree_view_insert_column_with_attributes(view_, -1, "", gtk_cell_renderer_text_new(),
-                                                "text", 0, nullptr);
-    fit_ = std::make_unique<ColumnFit>(view_, gtk_tree_view_get_column(view_, 0), lines_);
+    GtkCellRenderer* text = gtk_cell_renderer_text_new();
+    gtk_tree_view_insert_column_with_attributes(view_, -1, "", text, "text", 0, nullptr);
+    fit_ = std::make_unique<ColumnFit>(view_, gtk_tree_view_get_column(view_, 0), text, lines_);
     gtk_container_add(GTK_CONTAINER(scroll), view);
     gtk_container_add(GTK_CONTAINER(box), scroll);
     gtk_widget_show_all(scroll);

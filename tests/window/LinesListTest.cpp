@@ -97,6 +97,19 @@ std::vector<std::string> history(int games) {
     return lines;
 }
 
+// Games with a teacher's upper bound: each line wider than the list, one of
+// them wider than the others, somewhere among them.
+std::vector<std::string> boundedHistory(int games) {
+    std::vector<std::string> lines = {"Ton niveau :", "40", "Tes résultats :"};
+    for (int i = 0; i < games; ++i)
+        lines.push_back(std::to_string(i % 28 + 1) + "-12-26 -> Niveau 40 ->  Suites " +
+                        (i % 2 ? "croissantes -> (+ " : "décroissantes -> (- ") +
+                        std::to_string(i % 9 + 1) + ")  de 100 à " +
+                        (i == games * 2 / 3 ? "99999" : "999") + " : " + std::to_string(i % 13) +
+                        " point(s).");
+    return lines;
+}
+
 std::vector<std::string> with(std::vector<std::string> lines, size_t at, const std::string& line) {
     lines.insert(lines.begin() + std::ptrdiff_t(at), line);
     return lines;
@@ -118,6 +131,31 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
         {"a line of another font alone, of another height", with(history(40), 30, "สวัสดี")},
         {"bytes that are no UTF-8", with(history(40), 9, "Ren\xe9 \xff\xfe" + wide)},
         {"a tab and a mark", with(history(40), 4, "a\tb e\xcc\x81t\xc3\xa9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shown(c.lines), measuredByGtk(c.lines));
+    }
+}
+
+// Many lines wider than the list, in a large kerned font: the widest is
+// found among them. By their letters' widths the "AV" lines come first, but
+// "AV" is set closer than its letters, and the "H" line is the widest.
+TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
+    GtkWidget* view = GTK_WIDGET(viewIn(form().ListBox1->Handle()));
+    PangoFontDescription* large = pango_font_description_from_string("Ubuntu 24");
+    gtk_widget_modify_font(view, large);
+    pango_font_description_free(large);
+    std::string pairs;
+    for (int i = 0; i < 34; ++i) pairs += "AV";
+    std::vector<std::string> kerned(20, pairs);
+    kerned.insert(kerned.begin() + 10, std::string(59, 'H'));
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"kerned pairs", kerned},
+        {"thousands of games with a teacher's bounds", boundedHistory(3000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
