@@ -4,7 +4,7 @@ import unittest
 
 import game
 from game import FOLDER, setUpModule, tearDownModule  # noqa: F401
-from test_timed_game import answers, cells, click
+from test_timed_game import button, cells, click, play_row
 
 KOLVAN = "Eleves/KOLVAN"
 MARCH_5_2012 = "@2012-03-05 10:00:00"
@@ -23,10 +23,6 @@ def close_the_window(g):
     g.close_by_window_manager()
 
 
-def button(g, name):
-    return g.wait(lambda: next(g.widgets().find("push button", name), None), f"the button {name!r}")
-
-
 def choose_and_score_one_row(g, name):
     """Chooses the pupil by typing the name, starts a game and finds one row right."""
     pupils = g.wait(lambda: next((t for t in g.widgets().find("text") if t.text == "Qui joue ?"), None),
@@ -38,16 +34,7 @@ def choose_and_score_one_row(g, name):
     g.wait(lambda: f"Tu es {name} " in g.title(g.window), f"{name}'s file loaded")
     click(button(g, "Jouer"))
     click(button(g, "Commencer"))
-    row = g.wait(lambda: cells(g.widgets()) or None, "the first row")
-    texts = [cell.text for cell in row]
-    values = answers(texts)
-    for cell, text, value in zip(row, texts, values):
-        if not text:
-            click(cell)
-            g.type(str(value))
-    click(button(g, "Vérifier"))
-    g.wait(lambda: [c.text for c in cells(g.widgets())] not in ([str(v) for v in values], []),
-           "the next row")
+    play_row(g, g.wait(lambda: cells(g.widgets()) or None, "the first row"))
 
 
 class NothingToRecordTest(unittest.TestCase):

@@ -64,6 +64,25 @@ def answers(texts):
     return [first + (k - i) * step for k in range(len(texts))]
 
 
+def button(g, name):
+    return g.wait(lambda: next(g.widgets().find("push button", name), None), f"the button {name!r}")
+
+
+def play_row(g, row):
+    """Types the row's missing numbers, presses "Vérifier" and waits for the next row."""
+    texts = [cell.text for cell in row]
+    values = answers(texts)
+    for cell, text, value in zip(row, texts, values):
+        if not text:
+            click(cell)
+            g.type(str(value))
+    click(button(g, "Vérifier"))
+    # The next row replaces the answers typed.
+    g.wait(lambda: [c.text for c in cells(g.widgets())] not in ([str(v) for v in values], []),
+           "the next row")
+    return values
+
+
 class TimedGameTest(unittest.TestCase):
     def setUp(self):
         self.g = game.Game(accessible=True, faketime=FAST_CLOCK)
@@ -71,8 +90,7 @@ class TimedGameTest(unittest.TestCase):
         self.addCleanup(self.g.stop)
 
     def button(self, name):
-        return self.g.wait(lambda: next(self.g.widgets().find("push button", name), None),
-                           f"the button {name!r}")
+        return button(self.g, name)
 
     @staticmethod
     def end_panel_shown(widgets):
@@ -108,19 +126,7 @@ class TimedGameTest(unittest.TestCase):
         return self.g.wait(shown, f"a row of {count} cells")
 
     def play_row(self, count):
-        g = self.g
-        row = self.row(count)
-        texts = [cell.text for cell in row]
-        values = answers(texts)
-        for cell, text, value in zip(row, texts, values):
-            if not text:
-                click(cell)
-                g.type(str(value))
-        click(self.button("Vérifier"))
-        # The next row replaces the answers typed.
-        g.wait(lambda: [c.text for c in cells(g.widgets())] not in ([str(v) for v in values], []),
-               "the next row")
-        return values
+        return play_row(self.g, self.row(count))
 
     def test_a_whole_game_and_the_next(self):
         g = self.g
