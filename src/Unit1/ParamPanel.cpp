@@ -17,6 +17,11 @@ std::string operateurMontre(const std::string& entree) { return entree == "oui" 
 // Once a game is over its frame is hidden, until the next one is prepared.
 bool partieFinie(const TForm1& f) { return !f.GroupBox1->Visible(); }
 
+bool bornesLisibles(const TForm1& f) {
+    return rtl::TryStrToInt(f.Edit4->Text()) && rtl::TryStrToInt(f.Edit3->Text()) &&
+           rtl::TryStrToInt(f.ComboBox2->Text());
+}
+
 }  // namespace
 
 void TForm1::MenuItem8Click(TObject*) {
@@ -48,6 +53,10 @@ void TForm1::afficherParam() {
 }
 
 void TForm1::quitterParam() {
+    // The fields' exits apply the range rule only to a control that had the
+    // focus: a bar moved by the mouse wheel has not been through it. A text
+    // that is no number is left for differenciation to refuse.
+    if (bornesLisibles(*this)) appliquerRegleDesBornes(true);
     parametres[2] = ComboBox3->Text() == croissante ? "C" : "D";
     parametres[3] = ComboBox2->Text();
     parametres[4] = rtl::IntToStr(TrackBar1->Position());

@@ -83,6 +83,17 @@ void ClickCentre(const lcl::TControl& control, int clicks) {
     Click(r.x + r.width / 2, r.y + r.height / 2, clicks);
 }
 
+void Wheel(const lcl::TControl& control, int notches) {
+    GdkRectangle r = ScreenRect(control);
+    MovePointer(r.x + r.width / 2, r.y + r.height / 2);
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(xdisplay(), button, True, CurrentTime);
+        XTestFakeButtonEvent(xdisplay(), button, False, CurrentTime);
+        Pump();
+    }
+}
+
 void Focus(lcl::TWinControl& control) {
     GdkWindow* top = gtk_widget_get_toplevel(control.Handle())->window;
     gdk_window_raise(top);
