@@ -32,6 +32,7 @@ void TForm1::MenuItem8Click(TObject*) {
     // the panel is left without a new game.
     Fini->Hide();
     Param->Show();
+    Param->TakeFocus();
     sauveResultat();
     if (estEleve(joueur)) afficherParam();
     else lcl::ShowMessage("Choisissez un joueur SVP.");
@@ -89,9 +90,11 @@ void TForm1::BitBtn5Click(TObject*) {
 void TForm1::BitBtn7Click(TObject*) {
     Param->Hide();
     if (partieFinie(*this)) Fini->Show();
-    if (temps > 99) return;
-    Timer2->SetEnabled(true);
-    BitBtn6->Show();
+    if (temps <= 99) {
+        Timer2->SetEnabled(true);
+        BitBtn6->Show();
+    }
+    Param->GiveFocusBack();
 }
 
 }  // namespace Unit1
