@@ -266,7 +266,8 @@ void TWinControl::UpdateFocusChain() {
     if (!client_) return;
     std::vector<TWinControl*> chain;
     for (TControl* c : controls_)
-        if (auto* win = dynamic_cast<TWinControl*>(c); win && !win->Covered()) chain.push_back(win);
+        if (auto* win = dynamic_cast<TWinControl*>(c); win && !win->Covered())
+            chain.push_back(win);
     std::stable_sort(chain.begin(), chain.end(), [](TWinControl* a, TWinControl* b) {
         return unsigned(a->TabOrder()) < unsigned(b->TabOrder());
     });

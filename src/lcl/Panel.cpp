@@ -31,7 +31,8 @@ void TPanel::TakeFocus() {
     focusBefore_ = form->ActiveControl();
     focusBeforeAlive_ = focusBefore_ ? focusBefore_->Alive() : std::weak_ptr<void>();
     // With nothing in the panel to take it, no control keeps the focus.
-    if (!gtk_widget_child_focus(Handle(), GTK_DIR_TAB_FORWARD)) gtk_window_set_focus(form->Window(), nullptr);
+    if (!gtk_widget_child_focus(Handle(), GTK_DIR_TAB_FORWARD))
+        gtk_window_set_focus(form->Window(), nullptr);
 }
 
 void TPanel::GiveFocusBack() {
