@@ -79,8 +79,8 @@ protected:
     }
 
     // Opens the box's list with the pointer and picks the entry with the keyboard.
-    // Where the keys start depends on the list's length: a list taller than
-    // the screen scrolls, and the entry under the pointer as it opens is lit.
+    // The keys go from the entry lit as the list opens to the one wanted,
+    // wherever it stands: the list is the X server's fonts.
     void chooseFromList(const std::string& entry) {
         lcl::TComboBox& box = *form().ComboBox5;
         const auto& items = box.Items();
