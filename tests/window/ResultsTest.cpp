@@ -2,6 +2,7 @@
 // level's rise, the file rewritten whole, and the failures that must leave
 // the pupil's history and the game as they were.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "ReadOnlyFolder.h"
 #include "Recording.h"
 #include "SmallDisk.h"
+#include "UnprivilegedUser.h"
 #include "lcl/Guard.h"
 #include "rtl/SafeRewrite.h"
 
@@ -241,6 +243,23 @@ TEST_F(FailedRecording, ReadOnlyDataFolder) {
         lcl::RunHandler([&] { form().sauveResultat(); });
         expectNothingChanged(before);
     }
+    recordAgainOnce();
+}
+
+// Its folder would take a new file in its place, but a pupil file that
+// refuses writing keeps its history; root may write any file, so the game
+// records as a user whom permissions refuse.
+TEST_F(FailedRecording, PupilFileThatRefusesWriting) {
+    choose("Lina", kLinaFile);
+    levelGame(7, 6);
+    ASSERT_EQ(chmod(pupilFile("Lina").c_str(), 0444), 0);
+    const Snapshot before = SnapshotOf(pupilFile("Lina"));
+    {
+        UnprivilegedUser pupil({folder_});
+        lcl::RunHandler([&] { form().sauveResultat(); });
+        expectNothingChanged(before);
+    }
+    ASSERT_EQ(chmod(pupilFile("Lina").c_str(), 0644), 0);
     recordAgainOnce();
 }
 
