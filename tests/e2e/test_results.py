@@ -23,8 +23,9 @@ def close_the_window(g):
     g.close_by_window_manager()
 
 
-def choose_and_score_one_row(g, name):
-    """Chooses the pupil by typing the name, starts a game and finds one row right."""
+def choose_and_score_one_row(g, name, clicks=1):
+    """Chooses the pupil by typing the name, starts a game and finds one row right, clicking
+    "Vérifier" clicks times in a row."""
     pupils = g.wait(lambda: next((t for t in g.widgets().find("text") if t.text == "Qui joue ?"), None),
                     "the pupil list asking who plays")
     g.focus()
@@ -34,7 +35,7 @@ def choose_and_score_one_row(g, name):
     g.wait(lambda: f"Tu es {name} " in g.title(g.window), f"{name}'s file loaded")
     click(button(g, "Jouer"))
     click(button(g, "Commencer"))
-    play_row(g, g.wait(lambda: cells(g.widgets()) or None, "the first row"))
+    play_row(g, g.wait(lambda: cells(g.widgets()) or None, "the first row"), clicks)
 
 
 class NothingToRecordTest(unittest.TestCase):
@@ -65,6 +66,23 @@ class QuittingDuringAGameTest(unittest.TestCase):
                 self.assertEqual(g.wait_for_end(), 0)
                 self.assertEqual(g.tree()[f"{KOLVAN}/Lina"][0],
                                  f"Ton niveau :\n1\n{HISTORY}{line}\n".encode())
+
+
+
+class OneRowOnePointTest(unittest.TestCase):
+    """A row found right scores one point, however often "Vérifier" is clicked before the next
+    row comes: a double click, a triple one."""
+
+    def test_clicks_in_a_row(self):
+        for clicks in (2, 3):
+            with self.subTest(clicks=clicks), game.Game(FILES, accessible=True,
+                                                         faketime=MARCH_5_2012) as g:
+                choose_and_score_one_row(g, "Lina", clicks)
+                quit_from_the_menu(g)
+                self.assertEqual(g.wait_for_end(), 0)
+                self.assertEqual(g.tree()[f"{KOLVAN}/Lina"][0],
+                                 f"Ton niveau :\n1\n{HISTORY}5-3-12 -> Niveau 1 (C) 0 à 99 : "
+                                 "1 point(s).\n".encode())
 
 
 if __name__ == "__main__":
