@@ -19,6 +19,7 @@ MessageSink& errorSink() {
     return sink;
 }
 
+// A modal box centred on the screen, titled with the program's name.
 GtkWidget* newBox(GtkMessageType type, GtkButtonsType buttons, const std::string& text) {
     GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, buttons, "%s",
                                             DisplayText(CrToLf(text)).c_str());
