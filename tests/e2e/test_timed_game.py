@@ -68,15 +68,16 @@ def button(g, name):
     return g.wait(lambda: next(g.widgets().find("push button", name), None), f"the button {name!r}")
 
 
-def play_row(g, row):
-    """Types the row's missing numbers, presses "Vérifier" and waits for the next row."""
+def play_row(g, row, clicks=1):
+    """Types the row's missing numbers, clicks "Vérifier" (clicks times in a row) and waits
+    for the next row."""
     texts = [cell.text for cell in row]
     values = answers(texts)
     for cell, text, value in zip(row, texts, values):
         if not text:
             click(cell)
             g.type(str(value))
-    click(button(g, "Vérifier"))
+    click(button(g, "Vérifier"), clicks)
     # The next row replaces the answers typed.
     g.wait(lambda: [c.text for c in cells(g.widgets())] not in ([str(v) for v in values], []),
            "the next row")

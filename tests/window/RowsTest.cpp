@@ -210,8 +210,8 @@ TEST_F(Rows, CheckColoursOpenCellsAndScoresAFullRow) {
 
     attente = 2;
     form().verifier();
-    EXPECT_EQ(score, 2) << "a second check during the pause scores again";
-    EXPECT_EQ(attente, 0);
+    EXPECT_EQ(score, 1) << "a second check during the pause scores nothing";
+    EXPECT_EQ(attente, 0) << "and starts the pause's count again";
 }
 
 TEST_F(Rows, OperatorLabel) {
