@@ -85,6 +85,38 @@ std::string TextReader::ReadLine() {
     }
 }
 
+void TextReader::ReadLines(TextLines& lines) {
+    std::FILE* file = OpenFile();
+    struct stat status {};
+    const off_t at = ftello(file);
+    if (fstat(fileno(file), &status) == 0 && at >= 0 && status.st_size > at)
+        lines.ReserveBytes(std::size_t(status.st_size - at));
+    char chunk[1 << 16];
+    bool inLine = false;  // the last line of `lines` goes on in the next chunk
+    bool afterCr = false;  // an LF at the next chunk's start ends no line
+    for (;;) {
+        const std::size_t got = fread_unlocked(chunk, 1, sizeof chunk, file);
+        if (got == 0) break;
+        std::string_view rest(chunk, got);
+        if (afterCr && rest.front() == '\n') rest.remove_prefix(1);
+        afterCr = false;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find_first_of("\r\n");
+            const std::string_view part = rest.substr(0, end);
+            inLine ? lines.AppendToLast(part) : lines.push_back(part);
+            inLine = end == std::string_view::npos;
+            if (inLine) break;
+            afterCr = rest[end] == '\r';
+            rest.remove_prefix(end + 1);
+            if (afterCr && !rest.empty()) {
+                if (rest.front() == '\n') rest.remove_prefix(1);
+                afterCr = false;
+            }
+        }
+    }
+    CheckRead();
+}
+
 void TextReader::Close() {
     std::FILE* file = OpenFile();
     file_ = nullptr;
