@@ -74,7 +74,7 @@ void TForm1::chargeinfos() {
     ligne.shrink_to_fit();
     niveau = rtl::StrToInt(ligne);
     fichier.ReadLines(lignes);
-    if (lignes.size() > 2) ligne = lignes[lignes.size() - 1];
+    if (lignes.size() > 2) ligne = lignes.back();
     fichier.Close();
     ListBox1->SetItems(std::move(lignes));
     BitBtn1->SetEnabled(true);

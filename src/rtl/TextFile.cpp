@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "rtl/InOutFailure.h"
@@ -85,33 +86,33 @@ std::string TextReader::ReadLine() {
     }
 }
 
+// Read a block at a time, each line's bytes go straight to `lines`, which
+// has room for the rest of the file from the start.
 void TextReader::ReadLines(TextLines& lines) {
     std::FILE* file = OpenFile();
     struct stat status {};
     const off_t at = ftello(file);
     if (fstat(fileno(file), &status) == 0 && at >= 0 && status.st_size > at)
         lines.ReserveBytes(std::size_t(status.st_size - at));
-    char chunk[1 << 16];
-    bool inLine = false;  // the last line of `lines` goes on in the next chunk
-    bool afterCr = false;  // an LF at the next chunk's start ends no line
-    for (;;) {
-        const std::size_t got = fread_unlocked(chunk, 1, sizeof chunk, file);
-        if (got == 0) break;
-        std::string_view rest(chunk, got);
-        if (afterCr && rest.front() == '\n') rest.remove_prefix(1);
-        afterCr = false;
-        while (!rest.empty()) {
-            const std::size_t end = rest.find_first_of("\r\n");
-            const std::string_view part = rest.substr(0, end);
-            inLine ? lines.AppendToLast(part) : lines.push_back(part);
-            inLine = end == std::string_view::npos;
-            if (inLine) break;
-            afterCr = rest[end] == '\r';
-            rest.remove_prefix(end + 1);
-            if (afterCr && !rest.empty()) {
-                if (rest.front() == '\n') rest.remove_prefix(1);
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    char block[1 << 16];
+    bool inLine = false;   // the last of `lines` goes on in what follows
+    bool afterCr = false;  // an LF that follows ends no line of its own
+    for (std::size_t got; (got = fread_unlocked(block, 1, sizeof block, file)) > 0;) {
+        const char* p = block;
+        const char* const end = block + got;
+        while (p < end) {
+            if (afterCr) {
                 afterCr = false;
+                if (*p == '\n' && ++p == end) break;
             }
+            const char* const lineEnd = std::find_if(p, end, isLineEnd);
+            const std::string_view part(p, std::size_t(lineEnd - p));
+            inLine ? lines.AppendToLast(part) : lines.push_back(part);
+            inLine = lineEnd == end;
+            if (inLine) break;
+            afterCr = *lineEnd == '\r';
+            p = lineEnd + 1;
         }
     }
     CheckRead();

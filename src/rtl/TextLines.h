@@ -45,6 +45,7 @@ public:
         const std::size_t start = i == 0 ? 0 : ends_[i - 1];
         return std::string_view(bytes_).substr(start, ends_[i] - start);
     }
+    std::string_view back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
