@@ -19,7 +19,8 @@ void TForm1::FormCreate(TObject*) {
     borneHaute = 99;
     rtl::ForceDirectories(dossierEleves);
     rtl::ForceDirectories(dossierParam);
-    // What a rewrite of a pupil's file left when the game was ended part-way.
+    // What rewrites of the two folders' files left when a copy of the game
+    // was ended part-way.
     rtl::SafeRewrite::RemoveLeftovers(dossierEleves);
     rtl::SafeRewrite::RemoveLeftovers(dossierParam);
     Toutdebut();
