@@ -37,10 +37,10 @@ public:
     using iterator = const_iterator;
 
     TextLines() = default;
+    // One line of each string: wherever a list of strings stands for lines.
     TextLines(const std::vector<std::string>& lines);
 
     std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
     std::string_view operator[](std::size_t i) const {
         const std::size_t start = i == 0 ? 0 : ends_[i - 1];
         return std::string_view(bytes_).substr(start, ends_[i] - start);
