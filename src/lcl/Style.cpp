@@ -2,6 +2,10 @@
 
 #include <pango/pangocairo.h>
 
+#include <map>
+#include <span>
+#include <string>
+
 #include "lcl/Owners.h"
 
 namespace lcl {
@@ -30,22 +34,100 @@ const GdkColor* given(TColor color, GdkColor& c) {
     return &c;
 }
 
-// What the theme gives that the layouts' sizes do not allow for: a pixel of
-// padding inside a button's focus line, which cuts the captions fitted to
-// their buttons, and a pixel more around the menu bar's items than its 25
-// pixels hold. And the popup of the editable combo boxes as a list rather
-// than a menu: a menu makes a widget of each item and rebuilds itself at
-// each item added.
+// A style property's default as a gtkrc writes it; empty where GTK's default
+// is no value at all.
+std::string rcDefault(GParamSpec* pspec) {
+    GValue value = G_VALUE_INIT, number = G_VALUE_INIT;
+    g_value_init(&value, pspec->value_type);
+    g_param_value_set_default(pspec, &value);
+    std::string text;
+    if (G_VALUE_HOLDS_STRING(&value)) {
+        if (const gchar* s = g_value_get_string(&value))
+            text = "\"" + owned::Take(g_strescape(s, nullptr)) + "\"";
+    } else if (G_VALUE_HOLDS_FLOAT(&value) || G_VALUE_HOLDS_DOUBLE(&value)) {
+        g_value_init(&number, G_TYPE_DOUBLE);
+        g_value_transform(&value, &number);
+        gchar digits[G_ASCII_DTOSTR_BUF_SIZE];
+        text = g_ascii_dtostr(digits, sizeof digits, g_value_get_double(&number));
+    } else if (g_value_type_transformable(pspec->value_type, G_TYPE_LONG)) {
+        g_value_init(&number, G_TYPE_LONG);
+        g_value_transform(&value, &number);
+        text = std::to_string(g_value_get_long(&number));
+    }
+    if (G_IS_VALUE(&number)) g_value_unset(&number);
+    g_value_unset(&value);
+    return text;
+}
+
+// The look that GTK gives a widget when no theme is named: its own drawing,
+// colours, thicknesses and style properties. The game's controls keep it
+// under every theme, above the theme's priority; the colours the layouts
+// give are set on each widget, which comes above all rc styles.
+std::string toolkitLook() {
+    std::string rc = "style \"lcl-toolkit-look\" {\n engine \"\" {}\n";
+    const owned::Object<GtkStyle> plain(gtk_style_new());
+    static const char* const states[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED",
+                                         "INSENSITIVE"};
+    for (int s = GTK_STATE_NORMAL; s <= GTK_STATE_INSENSITIVE; ++s) {
+        const std::pair<const char*, const GdkColor*> colours[] = {
+            {"fg", plain->fg}, {"bg", plain->bg}, {"text", plain->text}, {"base", plain->base}};
+        for (const auto& [name, colour] : colours)
+            rc += std::string(" ") + name + "[" + states[s] + "] = \"" +
+                  owned::Take(gdk_color_to_string(&colour[s])) + "\"\n";
+        rc += std::string(" bg_pixmap[") + states[s] + "] = \"<none>\"\n";
+    }
+    rc += " xthickness = " + std::to_string(plain->xthickness) + "\n";
+    rc += " ythickness = " + std::to_string(plain->ythickness) + "\n";
+    // Where GTK's default is no value, its widgets fall back on their own.
+    const std::map<std::string, std::string> builtIn = {
+        {"GtkButton::default-border", "{1, 1, 1, 1}"},
+        {"GtkButton::default-outside-border", "{0, 0, 0, 0}"},
+        {"GtkButton::inner-border", "{1, 1, 1, 1}"},
+        {"GtkEntry::inner-border", "{2, 2, 2, 2}"},
+    };
+    // A widget takes a style property under the name of its own class first,
+    // then of each class it derives from: each is given the default.
+    std::map<std::string, std::string> properties;
+    for (GType type : {GTK_TYPE_ALIGNMENT, GTK_TYPE_ARROW, GTK_TYPE_TOGGLE_BUTTON,
+                       GTK_TYPE_CELL_VIEW, GTK_TYPE_COMBO_BOX_ENTRY, GTK_TYPE_ENTRY,
+                       GTK_TYPE_EVENT_BOX, GTK_TYPE_FIXED, GTK_TYPE_HBOX, GTK_TYPE_HSCALE,
+                       GTK_TYPE_HSCROLLBAR, GTK_TYPE_LABEL, GTK_TYPE_SCROLLED_WINDOW,
+                       GTK_TYPE_TREE_VIEW, GTK_TYPE_VSCROLLBAR, GTK_TYPE_VSEPARATOR}) {
+        auto* widgetClass = static_cast<GtkWidgetClass*>(g_type_class_ref(type));
+        guint count = 0;
+        GParamSpec** pspecs = gtk_widget_class_list_style_properties(widgetClass, &count);
+        for (GParamSpec* pspec : std::span(pspecs, count)) {
+            std::string value = rcDefault(pspec);
+            const std::string owned = std::string(g_type_name(pspec->owner_type)) + "::" + pspec->name;
+            if (value.empty() && builtIn.count(owned)) value = builtIn.at(owned);
+            if (value.empty()) continue;
+            for (GType t = type; g_type_is_a(t, pspec->owner_type); t = g_type_parent(t))
+                properties[std::string(g_type_name(t)) + "::" + pspec->name] = value;
+        }
+        g_free(pspecs);
+        g_type_class_unref(widgetClass);
+    }
+    for (const auto& [name, value] : properties) rc += " " + name + " = " + value + "\n";
+    return rc + "}\nwidget \"*.lcl-client*\" style : highest \"lcl-toolkit-look\"\n";
+}
+
+// What the layouts' sizes do not allow for in GTK's look: a pixel of padding
+// inside a button's focus line, which cuts the captions fitted to their
+// buttons, and a pixel more around the menu bar's items than its 25 pixels
+// hold. And the popup of the editable combo boxes as a list rather than a
+// menu: a menu makes a widget of each item and rebuilds itself at each item
+// added. Parsed after the toolkit's look, at its priority, and named after
+// the classes of the widgets they are for, they come before it.
 void useLayoutStyles() {
     static const bool parsed = [] {
-        gtk_rc_parse_string(R"(
+        gtk_rc_parse_string((toolkitLook() + R"(
             style "lcl-push-button" { GtkButton::inner-border = {0, 0, 0, 0} }
-            widget "*.lcl-push-button" style "lcl-push-button"
+            widget "*.lcl-push-button" style : highest "lcl-push-button"
             style "lcl-menu-bar" { GtkMenuBar::internal-padding = 0 }
-            widget "*.lcl-menu-bar" style "lcl-menu-bar"
-            style "lcl-list-popup" { GtkComboBox::appears-as-list = 1 }
-            widget "*lcl-list-popup" style "lcl-list-popup"
-        )");
+            widget "*.lcl-menu-bar" style : highest "lcl-menu-bar"
+            style "lcl-list-popup" { GtkComboBoxEntry::appears-as-list = 1 }
+            widget "*lcl-list-popup" style : highest "lcl-list-popup"
+        )").c_str());
         return true;
     }();
     (void)parsed;
@@ -80,6 +162,11 @@ void Face(GtkWidget* button, TColor color) {
     for (GtkStateType s :
          {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE, GTK_STATE_INSENSITIVE})
         gtk_widget_modify_bg(button, s, face);
+}
+
+void ClientArea(GtkWidget* client) {
+    useLayoutStyles();
+    gtk_widget_set_name(client, "lcl-client");
 }
 
 void PushButton(GtkWidget* button) {
