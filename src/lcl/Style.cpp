@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -59,40 +60,51 @@ std::string rcDefault(GParamSpec* pspec) {
     return text;
 }
 
-// The look that GTK gives a widget when no theme is named: its own drawing,
-// colours, thicknesses and style properties. The game's controls keep it
-// under every theme, above the theme's priority; the colours the layouts
-// give are set on each widget, which comes above all rc styles.
-std::string toolkitLook() {
-    std::string rc = "style \"lcl-toolkit-look\" {\n engine \"\" {}\n";
-    const owned::Object<GtkStyle> plain(gtk_style_new());
-    static const char* const states[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED",
-                                         "INSENSITIVE"};
-    for (int s = GTK_STATE_NORMAL; s <= GTK_STATE_INSENSITIVE; ++s) {
-        const std::pair<const char*, const GdkColor*> colours[] = {
-            {"fg", plain->fg}, {"bg", plain->bg}, {"text", plain->text}, {"base", plain->base}};
-        for (const auto& [name, colour] : colours)
-            rc += std::string(" ") + name + "[" + states[s] + "] = \"" +
-                  owned::Take(gdk_color_to_string(&colour[s])) + "\"\n";
-        rc += std::string(" bg_pixmap[") + states[s] + "] = \"<none>\"\n";
-    }
-    rc += " xthickness = " + std::to_string(plain->xthickness) + "\n";
-    rc += " ythickness = " + std::to_string(plain->ythickness) + "\n";
-    // Where GTK's default is no value, its widgets fall back on their own.
+// GTK's own style, as it draws without a theme.
+const GtkStyle& toolkitStyle() {
+    static const owned::Object<GtkStyle> plain(gtk_style_new());
+    return *plain;
+}
+
+std::string rcColour(const GdkColor& colour) {
+    return "\"" + owned::Take(gdk_color_to_string(&colour)) + "\"";
+}
+
+const char* const stateNames[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED", "INSENSITIVE"};
+
+// A style's colours of one state as a gtkrc sets them, taken from the
+// colours of another.
+std::string colourLines(const GtkStyle& style, GtkStateType state, GtkStateType from) {
+    const std::pair<const char*, const GdkColor*> colours[] = {
+        {"fg", style.fg}, {"bg", style.bg}, {"text", style.text}, {"base", style.base}};
+    std::string lines;
+    for (const auto& [name, colour] : colours)
+        lines += std::string(" ") + name + "[" + stateNames[state] + "] = " +
+                 rcColour(colour[from]) + "\n";
+    return lines;
+}
+
+// GTK's defaults for the style properties of the widgets that the controls
+// and their drop-down lists are made of, as a gtkrc sets them. A widget takes
+// a style property under the name of its own class first, then of each class
+// it derives from: each name is given the default.
+std::string propertyLines(const GtkStyle& plain) {
+    // Where GTK's default is no value, its widgets fall back on their own:
+    // a list paints its rows in its base colour.
     const std::map<std::string, std::string> builtIn = {
         {"GtkButton::default-border", "{1, 1, 1, 1}"},
         {"GtkButton::default-outside-border", "{0, 0, 0, 0}"},
         {"GtkButton::inner-border", "{1, 1, 1, 1}"},
         {"GtkEntry::inner-border", "{2, 2, 2, 2}"},
+        {"GtkTreeView::even-row-color", rcColour(plain.base[GTK_STATE_NORMAL])},
     };
-    // A widget takes a style property under the name of its own class first,
-    // then of each class it derives from: each is given the default.
     std::map<std::string, std::string> properties;
-    for (GType type : {GTK_TYPE_ALIGNMENT, GTK_TYPE_ARROW, GTK_TYPE_TOGGLE_BUTTON,
-                       GTK_TYPE_CELL_VIEW, GTK_TYPE_COMBO_BOX_ENTRY, GTK_TYPE_ENTRY,
-                       GTK_TYPE_EVENT_BOX, GTK_TYPE_FIXED, GTK_TYPE_HBOX, GTK_TYPE_HSCALE,
-                       GTK_TYPE_HSCROLLBAR, GTK_TYPE_LABEL, GTK_TYPE_SCROLLED_WINDOW,
-                       GTK_TYPE_TREE_VIEW, GTK_TYPE_VSCROLLBAR, GTK_TYPE_VSEPARATOR}) {
+    for (GType type :
+         {GTK_TYPE_ALIGNMENT, GTK_TYPE_ARROW, GTK_TYPE_TOGGLE_BUTTON, GTK_TYPE_CELL_VIEW,
+          GTK_TYPE_COMBO_BOX_ENTRY, GTK_TYPE_ENTRY, GTK_TYPE_EVENT_BOX, GTK_TYPE_FIXED,
+          GTK_TYPE_HBOX, GTK_TYPE_HSCALE, GTK_TYPE_HSCROLLBAR, GTK_TYPE_LABEL, GTK_TYPE_MENU,
+          GTK_TYPE_MENU_ITEM, GTK_TYPE_SCROLLED_WINDOW, GTK_TYPE_TREE_VIEW, GTK_TYPE_VSCROLLBAR,
+          GTK_TYPE_VSEPARATOR, GTK_TYPE_WINDOW}) {
         auto* widgetClass = static_cast<GtkWidgetClass*>(g_type_class_ref(type));
         guint count = 0;
         GParamSpec** pspecs = gtk_widget_class_list_style_properties(widgetClass, &count);
@@ -107,8 +119,35 @@ std::string toolkitLook() {
         g_free(pspecs);
         g_type_class_unref(widgetClass);
     }
-    for (const auto& [name, value] : properties) rc += " " + name + " = " + value + "\n";
-    return rc + "}\nwidget \"*.lcl-client*\" style : highest \"lcl-toolkit-look\"\n";
+    std::string lines;
+    for (const auto& [name, value] : properties) lines += " " + name + " = " + value + "\n";
+    return lines;
+}
+
+// The look that GTK gives a widget when no theme is named: its own drawing,
+// colours, thicknesses and style properties. The game's controls and the
+// lists that its drop-down boxes open keep it under every theme, above the
+// theme's priority; the colours the layouts give are set on each widget,
+// which comes above all rc styles.
+std::string toolkitLook() {
+    const GtkStyle& plain = toolkitStyle();
+    std::string rc = "style \"lcl-toolkit-look\" {\n engine \"\" {}\n";
+    for (int s = GTK_STATE_NORMAL; s <= GTK_STATE_INSENSITIVE; ++s) {
+        rc += colourLines(plain, GtkStateType(s), GtkStateType(s));
+        rc += std::string(" bg_pixmap[") + stateNames[s] + "] = \"<none>\"\n";
+    }
+    rc += " xthickness = " + std::to_string(plain.xthickness) + "\n";
+    rc += " ythickness = " + std::to_string(plain.ythickness) + "\n";
+    rc += propertyLines(plain) + "}\n";
+    // GTK marks the menu item under the pointer in its colours of a selection.
+    rc += "style \"lcl-toolkit-menu-item\" = \"lcl-toolkit-look\" {\n engine \"\" {}\n" +
+          colourLines(plain, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED) + "}\n";
+    return rc + R"(
+        widget "*.lcl-client*" style : highest "lcl-toolkit-look"
+        widget "gtk-combobox-popup-window*" style : highest "lcl-toolkit-look"
+        widget "*.gtk-combobox-popup-menu" style : highest "lcl-toolkit-look"
+        widget "*.gtk-combobox-popup-menu.*" style : highest "lcl-toolkit-menu-item"
+    )";
 }
 
 // What the layouts' sizes do not allow for in GTK's look: a pixel of padding
@@ -133,6 +172,25 @@ void useLayoutStyles() {
     (void)parsed;
 }
 
+// A list paints its rows in the row colour that a theme gives, if any,
+// rather than in its base colour: its own colour is given to its rows too,
+// by a style named after the colour.
+void rowGround(GtkWidget* view, TColor color) {
+    if (color == clDefault) {
+        gtk_widget_set_name(view, nullptr);
+        return;
+    }
+    const std::string name = owned::Take(g_strdup_printf("lcl-rows-%06X", unsigned(color)));
+    static std::set<TColor> parsed;
+    if (parsed.insert(color).second) {
+        const std::string rc = "style \"" + name + "\" { GtkTreeView::even-row-color = " +
+                               rcColour(ToGdkColor(color)) + " }\nwidget \"*." + name +
+                               "\" style : highest \"" + name + "\"\n";
+        gtk_rc_parse_string(rc.c_str());
+    }
+    gtk_widget_set_name(view, name.c_str());
+}
+
 }  // namespace
 
 // Pango measures each font it loads in a context of the font map's making:
@@ -154,6 +212,7 @@ void Ground(GtkWidget* widget, TColor color) {
 void TextGround(GtkWidget* widget, TColor color) {
     GdkColor c;
     gtk_widget_modify_base(widget, GTK_STATE_NORMAL, given(color, c));
+    if (GTK_IS_TREE_VIEW(widget)) rowGround(widget, color);
 }
 
 void Face(GtkWidget* button, TColor color) {
@@ -180,6 +239,10 @@ void Text(GtkWidget* widget, const TFont& font, bool entryLike) {
     const GdkColor* colour = given(font.Color(), c);
     if (entryLike) {
         gtk_widget_modify_text(widget, GTK_STATE_NORMAL, colour);
+        // The text cursor in the text's colour, as GTK draws it, not in a
+        // colour of the theme's.
+        gtk_widget_modify_cursor(widget, colour ? colour : &toolkitStyle().text[GTK_STATE_NORMAL],
+                                 nullptr);
         return;
     }
     for (GtkStateType s : {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE})

@@ -17,6 +17,17 @@ namespace {
 
 class Look : public harness::GameStates {
 protected:
+    // The text cursor stays drawn, so that two pictures of a focused field
+    // are alike.
+    void SetUp() override {
+        GameStates::SetUp();
+        g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
+    }
+    void TearDown() override {
+        g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", TRUE, nullptr);
+        GameStates::TearDown();
+    }
+
     // A control in its colour: the colour that covers most of it, or for a
     // container the colour at a point of its own ground.
     struct Shown {
@@ -49,13 +60,15 @@ protected:
         const char* plain = G_PARAM_SPEC_STRING(g_object_class_find_property(
             G_OBJECT_GET_CLASS(settings), "gtk-theme-name"))->default_value;
         if (desktops == plain) return;
+        auto inForce = [settings](const char* theme) {
+            g_object_set(settings, "gtk-theme-name", theme, nullptr);
+            harness::Pump(50);
+        };
         const std::vector<guchar> themed = clientPixels();
-        g_object_set(settings, "gtk-theme-name", plain, nullptr);
-        harness::Pump(50);
+        inForce(plain);
         const std::vector<guchar> unthemed = clientPixels();
         harness::SaveScreenshot(form(), state + "-" + plain);
-        g_object_set(settings, "gtk-theme-name", desktops.c_str(), nullptr);
-        harness::Pump(50);
+        inForce(desktops.c_str());
         EXPECT_TRUE(themed == unthemed) << "the controls under " << desktops << " in state "
                                         << state << " look otherwise than under " << plain;
     }
@@ -76,6 +89,16 @@ protected:
         }
         g_object_unref(shot);
         return rows;
+    }
+
+    // Opens a drop-down box's list with its arrow and marks an item with the
+    // keyboard, the pointer off the list, which follows it.
+    void dropDown(lcl::TComboBox& box) {
+        const GdkRectangle r = harness::ScreenRect(box);
+        harness::Click(r.x + r.width - 8, r.y + r.height / 2);
+        harness::MovePointer(1279, 1023);
+        harness::PressKey(GDK_Down);
+        harness::Pump(100);
     }
 
     // Texts drawn in their font's colour, or in GTK's own black where the
@@ -125,6 +148,11 @@ TEST_F(Look, EveryColourShowsInEveryState) {
                         {f.BitBtn1, 0xFDC5F0}});
     harness::ClickCentre(*f.ComboBox1);  // the text that the focus selected, unselected
     expectTextColours("E", {f.ComboBox1, f.Edit2, f.Button5});
+    // The lines of a pupil's file, as the choice of the pupil shows them.
+    f.ListBox1->SetItems({"Ton niveau :", "3", "Tes résultats :",
+                          "5-3-12 -> Niveau 2 (C) 0 à 99 : 6 point(s)."});
+    expectColours("E-lines", {{f.ListBox1, 0xCFFFD0}});
+    expectTextColours("E-lines", {f.ListBox1});
 
     prepare();
     expectColours("R", {{f.gauge, 0xAA10AA}, {f.GroupBox1, f.Color()}, {f.Shape3, lcl::clWhite}});
@@ -166,6 +194,11 @@ TEST_F(Look, EveryColourShowsInEveryState) {
                         {f.ComboBox4, 0xFFEAFF}});
     expectTextColours("Q", {f.ComboBox2, f.ComboBox3, f.Edit3, f.Edit4, f.ComboBox4, f.BitBtn10,
                             f.BitBtn7, f.BitBtn5});
+    for (lcl::TComboBox* box : {f.ComboBox3, f.ComboBox4}) {
+        dropDown(*box);
+        expectColours("Q-" + box->Name() + "-open", {});
+        harness::PressKey(GDK_Escape);
+    }
     f.Param->Hide();
 
     endGame();
@@ -206,9 +239,25 @@ TEST_F(Look, ControlsKeepGtksOwnDrawingAndTheMenusTheThemes) {
     prepare();
     start();
     harness::Pump();
-    forEachWidget(form().ClientWidget(), [](GtkWidget* w) {
-        EXPECT_FALSE(themesEngine(w)) << G_OBJECT_TYPE_NAME(w);
-    });
+    auto expectGtksOwn = [](GtkWidget* widget) {
+        forEachWidget(widget, [](GtkWidget* w) {
+            EXPECT_FALSE(themesEngine(w)) << G_OBJECT_TYPE_NAME(w);
+        });
+    };
+    expectGtksOwn(form().ClientWidget());
+    // The lists that drop down, in windows of their own.
+    for (lcl::TComboBox* box : {form().ComboBox3, form().ComboBox4}) {
+        dropDown(*box);
+        int lists = 0;
+        const lcl::owned::List windows(gtk_window_list_toplevels());
+        for (GList* w = windows.get(); w; w = w->next)
+            if (w->data != form().Handle() && gtk_widget_get_mapped(GTK_WIDGET(w->data))) {
+                expectGtksOwn(gtk_bin_get_child(GTK_BIN(w->data)));
+                ++lists;
+            }
+        EXPECT_EQ(lists, 1) << "the list of " << box->Name() << " is open";
+        harness::PressKey(GDK_Escape);
+    }
     EXPECT_EQ(themesEngine(form().MainMenu1->Bar()), themesEngine("GtkMenuBar", GTK_TYPE_MENU_BAR));
 
     GtkWidget* fichier = form().MenuItem3->Item();
