@@ -28,7 +28,7 @@ namespace style {
 
 namespace {
 
-// Null, for the theme's own colour, or the colour held in c.
+// Null, for GTK's own colour, or the colour held in c.
 const GdkColor* given(TColor color, GdkColor& c) {
     if (color == clDefault) return nullptr;
     c = ToGdkColor(color);
@@ -110,8 +110,9 @@ std::string propertyLines(const GtkStyle& plain) {
         GParamSpec** pspecs = gtk_widget_class_list_style_properties(widgetClass, &count);
         for (GParamSpec* pspec : std::span(pspecs, count)) {
             std::string value = rcDefault(pspec);
-            const std::string owned = std::string(g_type_name(pspec->owner_type)) + "::" + pspec->name;
-            if (value.empty() && builtIn.count(owned)) value = builtIn.at(owned);
+            const auto fallback =
+                builtIn.find(std::string(g_type_name(pspec->owner_type)) + "::" + pspec->name);
+            if (value.empty() && fallback != builtIn.end()) value = fallback->second;
             if (value.empty()) continue;
             for (GType t = type; g_type_is_a(t, pspec->owner_type); t = g_type_parent(t))
                 properties[std::string(g_type_name(t)) + "::" + pspec->name] = value;
