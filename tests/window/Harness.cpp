@@ -320,6 +320,12 @@ void GameWindow::SetUp() {
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    // Under a desktop's theme (tests/with-desktop-theme), GTK follows it.
+    if (const char* theme = std::getenv("DESKTOP_THEME")) {
+        gchar* inForce = nullptr;
+        g_object_get(gtk_settings_get_default(), "gtk-theme-name", &inForce, nullptr);
+        EXPECT_EQ(lcl::owned::Take(inForce), theme);
+    }
     CreateWindow();
     Unit1::Form1->Show();
     Pump(50);
