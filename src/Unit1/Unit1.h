@@ -120,8 +120,19 @@ inline const std::string aucunJoueur = "null";  // joueur while no pupil is chos
 inline const std::string dossierEleves = "./Eleves/KOLVAN/";
 inline const std::string dossierParam = "./Eleves/KOLVAN/Param/";
 
-// Base widths of Form1, Entree, ListBox1, Param, GroupBox1, Panel1, gauge.
-inline constexpr std::array<int, 7> largeurs = {1000, 985, 608, 980, 966, 945, 326};
+// The widths of the window and of the parts that follow the screen's width,
+// as on a screen 1054 pixels wide: Dimensions adds the difference to each,
+// on any screen wider than 1024.
+struct Largeurs {
+    int Form1, Entree, ListBox1, Param, GroupBox1, Panel1, gauge;
+};
+inline constexpr Largeurs largeurs = {.Form1 = 1000,
+                                      .Entree = 985,
+                                      .ListBox1 = 608,
+                                      .Param = 980,
+                                      .GroupBox1 = 966,
+                                      .Panel1 = 945,
+                                      .gauge = 326};
 
 // Whether the name designates a pupil: the one test of the whole program.
 bool estEleve(const std::string& nom);
