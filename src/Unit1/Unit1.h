@@ -1,6 +1,5 @@
 #pragma once
 // The game window and the game's state.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "lcl/Timer.h"
 #include "lcl/TrackBar.h"
 #include "Unit1/FontName.h"
+#include "Unit1/Parameters.h"
 #include "rtl/Folders.h"
 
 namespace Unit1 {
@@ -105,9 +105,6 @@ public:
 extern TForm1* Form1;
 
 // ---- The game's state ----
-
-// mode, carried along, direction, step, cells, percent empty, lowest, upper bound, operator
-using Parametres = std::array<std::string, 9>;
 
 #define VARIABLE(type, name, start) extern type name;
 #include "Unit1/State.def"
