@@ -8,7 +8,7 @@ namespace Unit1 {
 
 namespace {
 
-std::string cheminParametres(const std::string& nom) { return dossierParam + nom + ".param"; }
+std::string cheminParametres(const std::string& nom) { return dossierParam + nom + suffixeParam; }
 
 void ecrireParametres(const std::string& nom, const Parametres& valeurs) {
     rtl::SafeRewrite fichier(cheminParametres(nom));

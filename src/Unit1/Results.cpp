@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Unit1/ResultLines.h"
+#include "Unit1/FileName.h"
 #include "Unit1/Unit1.h"
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
@@ -27,11 +28,6 @@ Partie partieEnCours() {
             .basseParametres = parametres[parametre::borneBasse],
             .hauteParametres = parametres[parametre::borneHaute],
             .score = score};
-}
-
-// Whether dossierEleves followed by the name can be a pupil's file.
-bool nommeUnFichier(const std::string& nom) {
-    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos;
 }
 
 std::int32_t niveauApres(std::int32_t niveauJoue, std::int32_t points, bool modeNiveaux) {

@@ -116,6 +116,7 @@ inline constexpr lcl::TColor couleurDonnee = 0xFEDFAA;
 inline const std::string aucunJoueur = "null";  // joueur while no pupil is chosen
 inline const std::string dossierEleves = "./Eleves/KOLVAN/";
 inline const std::string dossierParam = "./Eleves/KOLVAN/Param/";
+inline const std::string suffixeParam = ".param";  // after the pupil's name
 
 // The widths of the window and of the parts that follow the screen's width,
 // as on a screen 1054 pixels wide: Dimensions adds the difference to each,
@@ -131,7 +132,10 @@ inline constexpr Largeurs largeurs = {.Form1 = 1000,
                                       .Panel1 = 945,
                                       .gauge = 326};
 
-// Whether the name designates a pupil: the one test of the whole program.
+// Whether the name designates a pupil: one that can name a file of the data
+// folder (nommeUnFichier), other than aucunJoueur, whose entry there is not
+// a folder. The one test of the pupil list, the choice of a pupil, "Jouer"
+// and "Paramètres individuels".
 bool estEleve(const std::string& nom);
 // The same test for a name whose entry in the data folder is of a kind
 // already known (symbolic links followed), as the folder's listing gives it.
