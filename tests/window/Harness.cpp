@@ -84,10 +84,26 @@ void ClickCentre(const lcl::TControl& control, int clicks) {
     Click(r.x + r.width / 2, r.y + r.height / 2, clicks);
 }
 
+void Wheel(const lcl::TControl& control, int notches) {
+    GdkRectangle r = ScreenRect(control);
+    MovePointer(r.x + r.width / 2, r.y + r.height / 2);
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(xdisplay(), button, True, CurrentTime);
+        XTestFakeButtonEvent(xdisplay(), button, False, CurrentTime);
+        Pump();
+    }
+}
+
 void Focus(lcl::TWinControl& control) {
-    GdkWindow* top = gtk_widget_get_toplevel(control.Handle())->window;
+    GtkWidget* toplevel = gtk_widget_get_toplevel(control.Handle());
+    GdkWindow* top = toplevel->window;
     gdk_window_raise(top);
     XSetInputFocus(xdisplay(), GDK_WINDOW_XID(top), RevertToParent, CurrentTime);
+    // On a loaded machine the server's word that the window has the
+    // keyboard may come after the first drain.
+    for (int ms = 0; ms < 2000 && !gtk_window_has_toplevel_focus(GTK_WINDOW(toplevel)); ms += 10)
+        Pump(10);
     Pump();
     control.SetFocus();
     Pump();
@@ -304,6 +320,12 @@ void GameWindow::SetUp() {
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    // Under a desktop's theme (tests/with-desktop-theme), GTK follows it.
+    if (const char* theme = std::getenv("DESKTOP_THEME")) {
+        gchar* inForce = nullptr;
+        g_object_get(gtk_settings_get_default(), "gtk-theme-name", &inForce, nullptr);
+        EXPECT_EQ(lcl::owned::Take(inForce), theme);
+    }
     CreateWindow();
     Unit1::Form1->Show();
     Pump(50);

@@ -27,6 +27,9 @@ GdkRectangle ScreenRect(const lcl::TControl& control);
 void MovePointer(int x, int y);
 void Click(int x, int y, int clicks = 1);
 void ClickCentre(const lcl::TControl& control, int clicks = 1);
+// Turns the mouse wheel over the control's centre, towards the user (down)
+// for positive notches, away (up) for negative ones.
+void Wheel(const lcl::TControl& control, int notches);
 // Gives the window the keyboard and the control the focus.
 void Focus(lcl::TWinControl& control);
 // Types the text (ASCII) into whatever holds the focus.

@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include <gdk/gdkkeysyms.h>
+
 #include "Harness.h"
 #include "lcl/Dialogs.h"
 #include "lcl/Guard.h"
@@ -179,21 +181,20 @@ TEST_F(Panel, ParametersShownAndReadBack) {
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
-// Values applied as a hand-edited file gave them, no field left: the range
-// rule has not run, and still every row can be drawn and typed.
-TEST_F(Panel, ARangeTooNarrowForTheRowStillPlays) {
-    choisir("Lina", 3);
-    jouer();
-    for (const Parametres& p : {Parametres{"non", "1", "C", "5", "8", "60", "50", "60", "oui"},
-                                Parametres{"non", "1", "D", "9", "8", "60", "-20", "5", "oui"},
-                                Parametres{"non", "1", "C", "99", "8", "70", "990", "999", "oui"}}) {
+// A hand-edited parameter file can hold a range too narrow for the row,
+// which the panel would not apply: played as the file gives it, every row
+// can still be drawn and typed.
+TEST_F(Panel, AHandEditedRangeTooNarrowForTheRowStillPlays) {
+    const Parametres narrow[] = {{"oui", "1", "C", "5", "8", "60", "50", "60", "oui"},
+                                 {"oui", "1", "D", "9", "8", "60", "-20", "5", "oui"},
+                                 {"oui", "1", "C", "99", "8", "70", "990", "999", "oui"}};
+    for (const Parametres& p : narrow) {
         SCOPED_TRACE(enLignes(p));
-        parametres = p;
-        ouvrir();
-        focusAilleurs();
-        differencier();
+        form().MenuItem6->Click();
+        choisir("Lina" + p[parametre::borneBasse], 3, p);
+        jouer();
         ASSERT_TRUE(pret());
-        EXPECT_EQ(parametres[parametre::borneHaute], p[parametre::borneHaute]) << "applied as shown";
+        EXPECT_EQ(borneHaute, rtl::StrToInt(p[parametre::borneHaute]));
         for (int game = 0; game < 3; ++game) {
             commencer();
             for (int i = 1; i <= nbCases; ++i) {
@@ -210,6 +211,77 @@ TEST_F(Panel, ARangeTooNarrowForTheRowStillPlays) {
         }
     }
     EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+// The wheel moves a bar without giving it the focus, so that no exit runs
+// the range rule; applying the panel runs it, with the upper-bound field's
+// message, and the rows stay below the upper bound. "Ne pas différencier"
+// reads nothing from the panel.
+TEST_F(Panel, EverySavedRangeMeetsTheRuleWhateverMovedTheBars) {
+    const Parametres etroit = {"oui", "1", "C", "10", "5", "60", "934", "999", "oui"};
+    const Parametres large = {"oui", "1", "C", "10", "5", "60", "10", "75", "oui"};
+    auto tropPetit = [](const std::string& tape, const std::string& minimum) {
+        return "Le nombre choisit est trop petit.\r"
+               "Il faut r\xC3\xA9" "duire le nombre de gauche\r"
+               "ou choisir un nombre sup\xC3\xA9rieur \xC3\xA0 " + tape + ".\r"
+               "Je conseille un minimum de " + minimum + ".";
+    };
+    struct Case {
+        Parametres stored;
+        std::string bar;
+        int notches;  // of the wheel; 0: the bar's End key, then the button by the keyboard
+        std::string button;
+        std::string saved;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {etroit, "TrackBar1", 2, "BitBtn10", "oui\n1\nC\n10\n8\n60\n904\n999\noui\n",
+         {tropPetit("999", "999") + "\rLe nombre de gauche devient 904."}},
+        {large, "TrackBar1", 1, "BitBtn10", "oui\n1\nC\n10\n7\n60\n10\n95\noui\n",
+         {tropPetit("75", "95")}},
+        {large, "TrackBar1", 2, "BitBtn10", "oui\n1\nC\n10\n8\n60\n10\n105\noui\n",
+         {tropPetit("75", "105")}},
+        {large, "TrackBar2", 1, "BitBtn10", "oui\n1\nC\n10\n5\n70\n10\n75\noui\n", {}},
+        {large, "TrackBar2", -1, "BitBtn10", "oui\n1\nC\n10\n5\n50\n10\n75\noui\n", {}},
+        {large, "TrackBar1", 0, "BitBtn10", "oui\n1\nC\n10\n8\n60\n10\n105\noui\n", {}},
+        {etroit, "TrackBar1", 2, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
+        {large, "TrackBar2", 1, "BitBtn5", "non\n1\nC\n10\n5\n60\n10\n75\noui\n", {}},
+        {etroit, "TrackBar1", 0, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar + " " + std::to_string(c.notches) + " " + c.button + " " + c.stored[parametre::borneBasse]);
+        TearDown();
+        SetUp();
+        choisir("Lina", 3, c.stored);
+        jouer();
+        ouvrir();
+        messages_.clear();
+        auto& bar = *dynamic_cast<lcl::TTrackBar*>(form().FindComponent(c.bar));
+        auto& button = *dynamic_cast<lcl::TBitBtn*>(form().FindComponent(c.button));
+        if (c.notches != 0) {
+            harness::Wheel(bar, c.notches);
+            ASSERT_FALSE(bar.Focused());
+            harness::ClickCentre(button);
+        } else {
+            harness::Focus(bar);
+            harness::PressKey(GDK_End);
+            harness::Focus(button);
+            harness::PressKey(GDK_space);
+        }
+        EXPECT_EQ(lire(fichierParam("Lina")), c.saved);
+        EXPECT_EQ(messages_, c.messages);
+        ASSERT_TRUE(pret());
+        commencer();
+        for (int row = 0; row < 5; ++row) {
+            for (std::int32_t v : valeurs) {
+                EXPECT_GE(v, borneBasse);
+                EXPECT_LT(v, borneHaute);
+            }
+            trouverLaRangee();
+            finirLaPause();
+        }
+        EXPECT_EQ(errors_, std::vector<std::string>{});
+    }
 }
 
 // Only "Croissante", exactly, reads back as an increasing direction.
