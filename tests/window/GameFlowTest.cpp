@@ -428,8 +428,8 @@ TEST_F(Flow, StartOfAGame) {
         TearDown();
         SetUp();
         choisir("Lina", c.level);
-        parametres[0] = c.mode;
-        parametres[2] = c.sens;
+        parametres[parametre::mode] = c.mode;
+        parametres[parametre::typeSuite] = c.sens;
         score = 7;
         temps = 100;
         dejaEnregistre = 1;
@@ -489,8 +489,8 @@ TEST_F(Flow, JouerRefusesAPupilWhoseFileCouldNotBeRead) {
 TEST_F(Flow, ErrorEndsTheHandlerAtItsStep) {
     choisir("Lina", 1);
     aller('F');
-    parametres[0] = "oui";
-    parametres[4] = "x";
+    parametres[parametre::mode] = "oui";
+    parametres[parametre::nbCases] = "x";
     harness::ClickCentre(*form().BitBtn2);
     EXPECT_EQ(errors_, std::vector<std::string>{"\"x\" is an invalid integer"});
     EXPECT_FALSE(shown(*form().Fini));

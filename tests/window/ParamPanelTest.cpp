@@ -21,7 +21,6 @@ namespace {
 
 const std::string garde = "Il faut choisir un joueur\ret entrer dans le jeu.";
 const std::string choisissez = "Choisissez un joueur SVP.";
-const Parametres nouveauJoueur = {"non", "1", "C", "1", "5", "40", "0", "99", "oui"};
 
 std::string lire(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -60,7 +59,7 @@ protected:
     static std::string fichierParam(const std::string& nom) { return dossierParam + nom + ".param"; }
 
     // A pupil's two files written, then the pupil chosen in the pupil list.
-    void choisir(const std::string& nom, int level, const Parametres& p = nouveauJoueur) {
+    void choisir(const std::string& nom, int level, const Parametres& p = parametresNouvelEleve) {
         std::ofstream(fichierEleve(nom)) << "Ton niveau :\n" << level << "\nTes résultats :\n";
         std::ofstream(fichierParam(nom)) << enLignes(p);
         form().ComboBox1->SetText(nom);
@@ -177,7 +176,7 @@ TEST_F(Panel, ParametersShownAndReadBack) {
         EXPECT_EQ(parametres, c.readBack);
         EXPECT_EQ(lire(fichierParam("Lina")), enLignes(c.readBack));
         EXPECT_TRUE(pret());
-        EXPECT_EQ(nbCases, rtl::StrToInt(c.readBack[4]));
+        EXPECT_EQ(nbCases, rtl::StrToInt(c.readBack[parametre::nbCases]));
     }
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
@@ -192,10 +191,10 @@ TEST_F(Panel, AHandEditedRangeTooNarrowForTheRowStillPlays) {
     for (const Parametres& p : narrow) {
         SCOPED_TRACE(enLignes(p));
         form().MenuItem6->Click();
-        choisir("Lina" + p[6], 3, p);
+        choisir("Lina" + p[parametre::borneBasse], 3, p);
         jouer();
         ASSERT_TRUE(pret());
-        EXPECT_EQ(borneHaute, rtl::StrToInt(p[7]));
+        EXPECT_EQ(borneHaute, rtl::StrToInt(p[parametre::borneHaute]));
         for (int game = 0; game < 3; ++game) {
             commencer();
             for (int i = 1; i <= nbCases; ++i) {
@@ -250,7 +249,7 @@ TEST_F(Panel, EverySavedRangeMeetsTheRuleWhateverMovedTheBars) {
         {etroit, "TrackBar1", 0, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bar + " " + std::to_string(c.notches) + " " + c.button + " " + c.stored[6]);
+        SCOPED_TRACE(c.bar + " " + std::to_string(c.notches) + " " + c.button + " " + c.stored[parametre::borneBasse]);
         TearDown();
         SetUp();
         choisir("Lina", 3, c.stored);
@@ -301,11 +300,11 @@ TEST_F(Panel, TheDirectionTypedOrChosen) {
         {[&] { form().ComboBox3->SetItemIndex(0); }, "C"},
     };
     for (const Case& c : cases) {
-        parametres[2] = c.entry == "C" ? "D" : "C";
+        parametres[parametre::typeSuite] = c.entry == "C" ? "D" : "C";
         ouvrir();
         c.set();
         differencier();
-        EXPECT_EQ(parametres[2], c.entry) << form().ComboBox3->Text();
+        EXPECT_EQ(parametres[parametre::typeSuite], c.entry) << form().ComboBox3->Text();
         EXPECT_EQ(typeSuite, c.entry);
     }
 }
@@ -393,7 +392,7 @@ TEST_F(Panel, NePasDifferencierDropsThePanelsChanges) {
 
     nePasDifferencier();
     Parametres expected = own;
-    expected[0] = "non";
+    expected[parametre::mode] = "non";
     EXPECT_EQ(parametres, expected);
     EXPECT_EQ(lire(fichierParam("Lina")), enLignes(expected));
     EXPECT_TRUE(pret());
@@ -490,7 +489,7 @@ TEST_F(Panel, OpeningTwice) {
     ouvrir();
     EXPECT_EQ(panneau(), filled);
     EXPECT_TRUE(parametresMontres());
-    EXPECT_EQ(parametres, nouveauJoueur);
+    EXPECT_EQ(parametres, parametresNouvelEleve);
 }
 
 TEST_F(Panel, TheGuardAndAPupilWhoseFileWentAway) {
@@ -505,7 +504,7 @@ TEST_F(Panel, TheGuardAndAPupilWhoseFileWentAway) {
     ouvrir();
     rienChanger();
     const std::vector<std::string> filled = panneau();
-    parametres[7] = "66";
+    parametres[parametre::borneHaute] = "66";
     std::filesystem::remove(fichierEleve("Lina"));
     ouvrir();
     EXPECT_EQ(messages_, std::vector<std::string>{choisissez});
@@ -521,9 +520,9 @@ TEST_F(Panel, FailuresLeaveThePanelShown) {
     jouer();
     ouvrir();
     const std::vector<std::string> filled = panneau();
-    parametres[2] = "D";
-    parametres[3] = "4";
-    parametres[4] = "x";
+    parametres[parametre::typeSuite] = "D";
+    parametres[parametre::ecart] = "4";
+    parametres[parametre::nbCases] = "x";
     ouvrir();
     EXPECT_EQ(errors_, std::vector<std::string>{"\"x\" is an invalid integer"});
     std::vector<std::string> partly = filled;
@@ -531,7 +530,7 @@ TEST_F(Panel, FailuresLeaveThePanelShown) {
     EXPECT_EQ(panneau(), partly);
     EXPECT_TRUE(parametresMontres());
 
-    parametres = nouveauJoueur;
+    parametres = parametresNouvelEleve;
     errors_.clear();
     ouvrir();
     const std::string saved = lire(fichierParam("Lina"));
@@ -543,8 +542,8 @@ TEST_F(Panel, FailuresLeaveThePanelShown) {
     EXPECT_EQ(lire(fichierParam("Lina")), saved);
     EXPECT_TRUE(parametresMontres());
     EXPECT_EQ(cellsMade(), 0);
-    EXPECT_EQ(parametres[0], "oui");
-    EXPECT_EQ(parametres[6], "a");
+    EXPECT_EQ(parametres[parametre::mode], "oui");
+    EXPECT_EQ(parametres[parametre::borneBasse], "a");
 
     form().Edit3->SetText("0");
     std::filesystem::remove(fichierParam("Lina"));

@@ -117,7 +117,7 @@ protected:
             *out << "joueur \"" << v.joueur << "\", lignesDe \"" << v.lignesDe << "\", caption \""
                  << v.caption << "\", " << v.lines.size() << " lines, niveau " << v.niveau
                  << (v.jouer ? ", Jouer enabled" : ", Jouer disabled") << ", mode \""
-                 << v.parametres[0] << "\"";
+                 << v.parametres[parametre::mode] << "\"";
         }
     };
     Vu vu() {
@@ -458,7 +458,7 @@ TEST_F(Pupils, ParametersFollowThePupilWhoHasThem) {
     EXPECT_EQ(parametres, parametresLina);
     Write(param + "Lin.param", "non\n1\nC\n1\n5\n40\n0\n99\noui\n");
     list().SetText("Lin");
-    EXPECT_EQ(parametres, (Parametres{"non", "1", "C", "1", "5", "40", "0", "99", "oui"}));
+    EXPECT_EQ(parametres, parametresNouvelEleve);
 }
 
 // Showing the prompt after a registration chooses nobody: the pupil chosen

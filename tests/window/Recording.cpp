@@ -41,7 +41,7 @@ void Recording::choose(const std::string& nom, const std::string& contenu) {
 }
 
 void Recording::levelGame(std::int32_t level, std::int32_t points) {
-    parametres[0] = "non";
+    parametres[parametre::mode] = "non";
     niveau = level;
     typeSuite = "C";
     borneBasse = 0;

@@ -168,7 +168,7 @@ TEST_F(RecordingTest, ClosingTheWindowWritesTheIndividualFormOnlyForOui) {
 
     choose("Lina", kLinaFile);
     individualGame(6);
-    parametres[0] = "Oui";
+    parametres[parametre::mode] = "Oui";
     form().FormClose(nullptr, action);
     EXPECT_EQ(ReadFile(pupilFile("Lina")),
               "Ton niveau :\n7\nTes résultats :\n" + kOlder + "\n" + today() +
