@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "TempFolder.h"
 
 namespace {

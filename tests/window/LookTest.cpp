@@ -11,7 +11,7 @@ using namespace Unit1;
 
 namespace {
 
-class Look : public harness::GameStates {
+class Look : public harness::Game {
 protected:
     // A control in its colour: the colour that covers most of it, or for a
     // container the colour at a point of its own ground.
@@ -76,7 +76,8 @@ TEST_F(Look, EveryColourShowsInEveryState) {
     harness::ClickCentre(*f.ComboBox1);  // the text that the focus selected, unselected
     expectTextColours("E", {f.ComboBox1});
 
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     expectColours("R", {{f.gauge, 0xAA10AA}, {f.GroupBox1, f.Color()}, {f.Shape3, lcl::clWhite}});
 
     start();
@@ -99,7 +100,7 @@ TEST_F(Look, EveryColourShowsInEveryState) {
                         {f.Edit4, 0xFFFFDD},
                         {f.ComboBox4, 0xFFEAFF}});
     expectTextColours("Q", {f.ComboBox2, f.ComboBox3, f.Edit3, f.Edit4, f.ComboBox4, f.BitBtn10});
-    f.Param->Hide();
+    changeNothing();
 
     endGame();
     expectColours("F", {{f.Fini, 0x00AA30, {20, 20}}, {f.BitBtn2, 0x4CF5B1}, {f.BitBtn3, 0xFDC5F0}});
@@ -183,7 +184,7 @@ bool overlap(const GdkRectangle& a, const GdkRectangle& b) {
            b.y < a.y + a.height;
 }
 
-class Captions : public harness::GameStates {
+class Captions : public harness::Game {
 protected:
     // Every word of every label lies clear of the windowed controls beside
     // it, which would hide it: a label's blanks may leave room for them.
@@ -281,13 +282,14 @@ protected:
 
 TEST_F(Captions, EveryTextShowsWholeInEveryState) {
     expectWhole("E");
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     expectWhole("R");
     start();
     expectWhole("P");
     openParameters();
     expectWhole("Q");
-    form().Param->Hide();
+    changeNothing();
     endGame();
     expectWhole("F");
 }
