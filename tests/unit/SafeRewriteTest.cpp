@@ -46,6 +46,13 @@ std::vector<std::string> FileNames(const std::string& folder) {
     return names;
 }
 
+// The whole rewrite: the one line written, then committed.
+void RewriteWith(const std::string& path, const std::string& line) {
+    rtl::SafeRewrite rewrite(path);
+    rewrite.WriteLine(line);
+    rewrite.Commit();
+}
+
 mode_t Mode(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) ADD_FAILURE() << "no " << path;
@@ -77,11 +84,7 @@ TEST_F(SafeRewriteTest, CommitReplacesTheTargetKeepingItsPermissions) {
 
 TEST_F(SafeRewriteTest, CommitCreatesAMissingTargetUnderTheUmask) {
     const mode_t savedMask = umask(027);
-    {
-        rtl::SafeRewrite rewrite(target_);
-        rewrite.WriteLine("first");
-        rewrite.Commit();
-    }
+    RewriteWith(target_, "first");
     umask(savedMask);
     EXPECT_EQ(ReadBytes(target_), "first\n");
     EXPECT_EQ(Mode(target_), 0640u);
@@ -129,9 +132,7 @@ TEST_F(SafeRewriteTest, ReplacesALinkAndNeverWritesThroughIt) {
     WriteBytes(outside, kOld);
     for (const std::string& leadsTo : {outside, folder_.File("absent.txt")}) {
         ASSERT_EQ(symlink(leadsTo.c_str(), target_.c_str()), 0);
-        rtl::SafeRewrite rewrite(target_);
-        rewrite.WriteLine("new");
-        rewrite.Commit();
+        RewriteWith(target_, "new");
         EXPECT_FALSE(std::filesystem::is_symlink(target_)) << leadsTo;
         EXPECT_EQ(ReadBytes(target_), "new\n");
         EXPECT_EQ(ReadBytes(outside), kOld);
@@ -143,13 +144,7 @@ TEST_F(SafeRewriteTest, ReplacesALinkAndNeverWritesThroughIt) {
 TEST_F(SafeRewriteTest, ReadOnlyFolderRaisesAndLeavesTheTarget) {
     WriteBytes(target_, kOld);
     ReadOnlyFolder readOnly(folder_.Path());
-    EXPECT_THROW(
-        {
-            rtl::SafeRewrite rewrite(target_);
-            rewrite.WriteLine("new");
-            rewrite.Commit();
-        },
-        rtl::EInOutError);
+    EXPECT_THROW(RewriteWith(target_, "new"), rtl::EInOutError);
     EXPECT_EQ(ReadBytes(target_), kOld);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
 }
@@ -160,13 +155,7 @@ TEST_F(SafeRewriteTest, AFileThatRefusesWritingRaisesAndIsKept) {
     WriteBytes(target_, kOld);
     ASSERT_EQ(chmod(target_.c_str(), 0444), 0);
     UnprivilegedUser user({folder_.Path()});
-    EXPECT_THROW(
-        {
-            rtl::SafeRewrite rewrite(target_);
-            rewrite.WriteLine("new");
-            rewrite.Commit();
-        },
-        rtl::EInOutError);
+    EXPECT_THROW(RewriteWith(target_, "new"), rtl::EInOutError);
     EXPECT_EQ(ReadBytes(target_), kOld);
     EXPECT_EQ(Mode(target_), 0444u);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
@@ -232,16 +221,11 @@ TEST_F(SafeRewriteTest, FitsTellsWhichNamesCanBeRewritten) {
     std::size_t longest = 0;
     while (rtl::SafeRewrite::Fits(folder_.File(std::string(longest + 1, 'n')))) ++longest;
     EXPECT_EQ(longest, std::size_t(pathconf(folder_.Path().c_str(), _PC_NAME_MAX)));
-    auto rewrite = [](const std::string& path) {
-        rtl::SafeRewrite rewrite(path);
-        rewrite.WriteLine("new");
-        rewrite.Commit();
-    };
     const std::string fits = folder_.File(std::string(longest, 'n'));
     WriteBytes(fits, kOld);
-    rewrite(fits);
+    RewriteWith(fits, "new");
     EXPECT_EQ(ReadBytes(fits), "new\n");
-    EXPECT_THROW(rewrite(folder_.File(std::string(longest + 1, 'n'))), rtl::EInOutError);
+    EXPECT_THROW(RewriteWith(folder_.File(std::string(longest + 1, 'n')), "new"), rtl::EInOutError);
 }
 
 struct FullDiskCase {
