@@ -607,17 +607,7 @@ def pupil_list(widgets, shows=ASKING):
 
 def cells(widgets):
     """The row's cells, left to right: the showing entries that are no combo box's."""
-    found = []
-
-    def walk(widget):
-        for child in widget.children:
-            if child.showing and child.role != "combo box":
-                if child.role == "text":
-                    found.append(child)
-                walk(child)
-
-    walk(widgets)
-    return sorted(found, key=lambda cell: cell.place[0])
+    return sorted(widgets.find("text", outside="combo box"), key=lambda cell: cell.place[0])
 
 
 def answers(texts):
@@ -641,8 +631,9 @@ class Widget:
         self.place = tuple(node["place"]) if "place" in node else None
         self.children = [Widget(child) for child in node["children"]]
 
-    def find(self, role, name=None, showing=True):
-        """Descendants of a role (and name), depth first.
+    def find(self, role, name=None, showing=True, outside=None):
+        """Descendants of a role (and name), depth first, leaving out what widgets of the
+        role outside hold.
 
         With showing, hidden widgets and what they hold are left out, except
         menus and their items: those of a closed menu or combo box are not
@@ -651,9 +642,11 @@ class Widget:
         for child in self.children:
             if showing and not child.showing and child.role not in ("menu", "menu item"):
                 continue
+            if child.role == outside:
+                continue
             if child.role == role and (name is None or child.name == name):
                 yield child
-            yield from child.find(role, name, showing)
+            yield from child.find(role, name, showing, outside)
 
     def label_lines(self):
         """The lines of its labels' texts, label after label."""

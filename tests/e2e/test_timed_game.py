@@ -21,17 +21,7 @@ PUPIL_FILE = "Eleves/KOLVAN/Lina"
 
 def line_lists(widgets):
     """The tables that list lines, shown or not: those of no combo box's drop-down."""
-    found = []
-
-    def walk(widget):
-        for child in widget.children:
-            if child.role != "combo box":
-                if child.role == "table":
-                    found.append(child)
-                walk(child)
-
-    walk(widgets)
-    return found
+    return list(widgets.find("table", showing=False, outside="combo box"))
 
 
 class TimedGameTest(unittest.TestCase):

@@ -369,7 +369,7 @@ TEST_F(Panel, TheGuardAndAPupilWhoseFileWentAway) {
     changeNothing();
     const std::vector<std::string> filled = panel();
     parametres[7] = "66";
-    std::filesystem::remove((dossierEleves + "Lina"));
+    std::filesystem::remove(dossierEleves + "Lina");
     openParameters();
     EXPECT_EQ(messages_, std::vector<std::string>{choosePupilMessage});
     EXPECT_TRUE(parametersShown());
