@@ -82,8 +82,8 @@ protected:
     int cellsMade();
     bool wholeRow();
 
-    // The steps of a game, each as the pupil takes it: a click on the
-    // button, a command of the menu, a tick of a timer.
+    // The steps of a game, as the pupil takes them: a click on a button, a
+    // command of the menu, a tick of a timer.
 
     // Chooses the pupil in the pupil list, from the files there are.
     void choosePupil(const std::string& name);
@@ -95,7 +95,7 @@ protected:
     void play();
     void start();
     void check();
-    // Types the right numbers into the row's open cells; with right false,
+    // Puts the right numbers into the row's open cells; with right false,
     // a wrong one into the last.
     void fillRow(bool right = true);
     // The row filled in right, then "Vérifier".
