@@ -24,6 +24,8 @@ void TForm1::jouer() {
     }
     BitBtn8->Show();
     Entree->Hide();
+    // The parameter panel, left open under the pupil panel, shows again.
+    if (Param->Visible()) Param->TakeFocus();
     BitBtn1->SetEnabled(false);
     dejaEnregistre = 0;
 }
@@ -69,6 +71,7 @@ void TForm1::BitBtn3Click(TObject*) {
     Fini->Hide();
     BitBtn1->SetEnabled(true);
     Entree->Show();
+    Entree->TakeFocus();
 }
 
 }  // namespace Unit1

@@ -17,6 +17,11 @@ std::string operateurMontre(const std::string& entree) { return entree == "oui" 
 // Once a game is over its frame is hidden, until the next one is prepared.
 bool partieFinie(const TForm1& f) { return !f.GroupBox1->Visible(); }
 
+bool bornesLisibles(const TForm1& f) {
+    return rtl::TryStrToInt(f.Edit4->Text()) && rtl::TryStrToInt(f.Edit3->Text()) &&
+           rtl::TryStrToInt(f.ComboBox2->Text());
+}
+
 }  // namespace
 
 void TForm1::MenuItem8Click(TObject*) {
@@ -27,6 +32,7 @@ void TForm1::MenuItem8Click(TObject*) {
     // the panel is left without a new game.
     Fini->Hide();
     Param->Show();
+    Param->TakeFocus();
     sauveResultat();
     if (estEleve(joueur)) afficherParam();
     else lcl::ShowMessage("Choisissez un joueur SVP.");
@@ -48,6 +54,10 @@ void TForm1::afficherParam() {
 }
 
 void TForm1::quitterParam() {
+    // The fields' exits apply the range rule only to a control that had the
+    // focus: a bar moved by the mouse wheel has not been through it. A text
+    // that is no number is left for differenciation to refuse.
+    if (bornesLisibles(*this)) appliquerRegleDesBornes(true);
     parametres[2] = ComboBox3->Text() == croissante ? "C" : "D";
     parametres[3] = ComboBox2->Text();
     parametres[4] = rtl::IntToStr(TrackBar1->Position());
@@ -80,9 +90,11 @@ void TForm1::BitBtn5Click(TObject*) {
 void TForm1::BitBtn7Click(TObject*) {
     Param->Hide();
     if (partieFinie(*this)) Fini->Show();
-    if (temps > 99) return;
-    Timer2->SetEnabled(true);
-    BitBtn6->Show();
+    if (temps <= 99) {
+        Timer2->SetEnabled(true);
+        BitBtn6->Show();
+    }
+    Param->GiveFocusBack();
 }
 
 }  // namespace Unit1

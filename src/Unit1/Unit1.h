@@ -100,6 +100,9 @@ public:
     // Parameter panel.
     void afficherParam();
     void quitterParam();
+    // The range rule on the panel's fields; only the upper-bound field's own
+    // exit, and applying the panel, show its message.
+    void appliquerRegleDesBornes(bool avecMessage);
 };
 
 extern TForm1* Form1;

@@ -1,4 +1,4 @@
-"""Whole timed games on the built program, its clock ten times faster:
+"""Whole timed games on the built program, its clock five times faster:
 register, choose, play rows until the clock runs out, the end message and
 panel, the pupil's file, and the next game."""
 
@@ -8,9 +8,10 @@ import unittest
 import game
 from game import setUpModule, tearDownModule  # noqa: F401
 
-# 5 March 2012, and GLib's timers ten times faster: a game of 300 s lasts 30 s.
-FAST_CLOCK = "@2012-03-05 10:00:00 x10"
-GAME_SECONDS = 30
+# 5 March 2012, and GLib's timers five times faster: a game of 300 s lasts
+# 60 s, time enough to play six rows on a loaded machine.
+FAST_CLOCK = "@2012-03-05 10:00:00 x5"
+GAME_SECONDS = 60
 ROWS_RIGHT = 6
 
 BOX_TITLE = "suites"

@@ -7,6 +7,7 @@
 
 #include "FileBytes.h"
 #include "Harness.h"
+#include "Messages.h"
 #include "lcl/Dialogs.h"
 #include "rtl/Conversions.h"
 
@@ -16,7 +17,6 @@ using harness::GameWindow;
 namespace {
 
 const std::string endMessage = "C'est fini pour cette fois.";
-const std::string guardMessage = "Il faut choisir un joueur\ret entrer dans le jeu.";
 
 using harness::Shown;
 
@@ -138,7 +138,7 @@ TEST_F(Flow, Transitions) {
         const bool lowered = t.event == "Niveau précédent" && t.level > 1 && t.from != 'E';
         EXPECT_EQ(niveau, lowered ? t.level - 1 : t.level);
         if (t.from == 'E' && t.event.rfind("Jouer", 0) != 0)
-            EXPECT_EQ(messages_, std::vector<std::string>{guardMessage});
+            EXPECT_EQ(messages_, std::vector<std::string>{messages::guard});
         else if (t.to == 'F' && t.from != 'F')
             EXPECT_EQ(messages_, std::vector<std::string>{endMessage});
         else

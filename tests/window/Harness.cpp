@@ -88,10 +88,26 @@ void ClickCentre(const lcl::TControl& control, int clicks) {
     Click(r.x + r.width / 2, r.y + r.height / 2, clicks);
 }
 
+void Wheel(const lcl::TControl& control, int notches) {
+    GdkRectangle r = ScreenRect(control);
+    MovePointer(r.x + r.width / 2, r.y + r.height / 2);
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(xdisplay(), button, True, CurrentTime);
+        XTestFakeButtonEvent(xdisplay(), button, False, CurrentTime);
+        Pump();
+    }
+}
+
 void Focus(lcl::TWinControl& control) {
-    GdkWindow* top = gtk_widget_get_toplevel(control.Handle())->window;
+    GtkWidget* toplevel = gtk_widget_get_toplevel(control.Handle());
+    GdkWindow* top = toplevel->window;
     gdk_window_raise(top);
     XSetInputFocus(xdisplay(), GDK_WINDOW_XID(top), RevertToParent, CurrentTime);
+    // On a loaded machine the server's word that the window has the
+    // keyboard may come after the first drain.
+    for (int ms = 0; ms < 2000 && !gtk_window_has_toplevel_focus(GTK_WINDOW(toplevel)); ms += 10)
+        Pump(10);
     Pump();
     control.SetFocus();
     Pump();
@@ -281,6 +297,11 @@ bool Within(const lcl::TControl* control, const lcl::TControl& container) {
     for (; control; control = control->Parent())
         if (control == &container) return true;
     return false;
+}
+
+lcl::TWinControl* FocusedControl(const lcl::TForm& form) {
+    GtkWidget* widget = gtk_window_get_focus(form.Window());
+    return widget ? lcl::TWinControl::OfWidget(widget) : nullptr;
 }
 
 namespace {

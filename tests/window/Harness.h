@@ -27,6 +27,9 @@ GdkRectangle ScreenRect(const lcl::TControl& control);
 void MovePointer(int x, int y);
 void Click(int x, int y, int clicks = 1);
 void ClickCentre(const lcl::TControl& control, int clicks = 1);
+// Turns the mouse wheel over the control's centre, towards the user (down)
+// for positive notches, away (up) for negative ones.
+void Wheel(const lcl::TControl& control, int notches);
 // Gives the window the keyboard and the control the focus.
 void Focus(lcl::TWinControl& control);
 // Types the text (ASCII) into whatever holds the focus.
@@ -66,6 +69,8 @@ void SaveScreenshot(const lcl::TForm& form, const std::string& name);
 bool Shown(const lcl::TControl& control);
 // Whether the control is the container or lies inside it.
 bool Within(const lcl::TControl* control, const lcl::TControl& container);
+// The control of the window that holds the keyboard, if any.
+lcl::TWinControl* FocusedControl(const lcl::TForm& form);
 
 class GameWindow : public ::testing::Test {
 protected:

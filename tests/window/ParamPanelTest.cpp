@@ -5,8 +5,11 @@
 #include <functional>
 #include <random>
 
+#include <gdk/gdkkeysyms.h>
+
 #include "FileBytes.h"
 #include "Harness.h"
+#include "Messages.h"
 #include "PupilFiles.h"
 #include "lcl/Dialogs.h"
 #include "rtl/Conversions.h"
@@ -15,11 +18,11 @@ using namespace Unit1;
 
 namespace {
 
-const std::string guardMessage = "Il faut choisir un joueur\ret entrer dans le jeu.";
 const std::string choosePupilMessage = "Choisissez un joueur SVP.";
 const Parametres newPupil = {"non", "1", "C", "1", "5", "40", "0", "99", "oui"};
 
 using harness::Shown;
+using messages::TooSmall;
 using pupilfiles::ParameterText;
 
 std::string parameterFile(const std::string& name) { return dossierParam + name + ".param"; }
@@ -114,21 +117,20 @@ TEST_F(Panel, ParametersShownAndReadBack) {
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
-// Values applied as a hand-edited file gave them, no field left: the range
-// rule has not run, and still every row can be drawn and typed.
-TEST_F(Panel, ARangeTooNarrowForTheRowStillPlays) {
-    choosePupil("Lina", 3, newPupil);
-    play();
-    for (const Parametres& p : {Parametres{"non", "1", "C", "5", "8", "60", "50", "60", "oui"},
-                                Parametres{"non", "1", "D", "9", "8", "60", "-20", "5", "oui"},
-                                Parametres{"non", "1", "C", "99", "8", "70", "990", "999", "oui"}}) {
+// A hand-edited parameter file can hold a range too narrow for the row,
+// which the panel would not apply: played as the file gives it, every row
+// can still be drawn and typed.
+TEST_F(Panel, AHandEditedRangeTooNarrowForTheRowStillPlays) {
+    const Parametres narrow[] = {{"oui", "1", "C", "5", "8", "60", "50", "60", "oui"},
+                                 {"oui", "1", "D", "9", "8", "60", "-20", "5", "oui"},
+                                 {"oui", "1", "C", "99", "8", "70", "990", "999", "oui"}};
+    for (const Parametres& p : narrow) {
         SCOPED_TRACE(ParameterText(p));
-        parametres = p;
-        openParameters();
-        focusElsewhere();
-        applyParameters();
+        changePupil();
+        choosePupil("Lina" + p[6], 3, p);
+        play();
         ASSERT_TRUE(ready());
-        EXPECT_EQ(parametres[7], p[7]) << "applied as shown";
+        EXPECT_EQ(borneHaute, rtl::StrToInt(p[7]));
         for (int game = 0; game < 3; ++game) {
             start();
             for (int i = 1; i <= nbCases; ++i) {
@@ -145,6 +147,71 @@ TEST_F(Panel, ARangeTooNarrowForTheRowStillPlays) {
         }
     }
     EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+// The wheel moves a bar without giving it the focus, so that no exit runs
+// the range rule; applying the panel runs it, with the upper-bound field's
+// message, and the rows stay below the upper bound. "Ne pas différencier"
+// reads nothing from the panel.
+TEST_F(Panel, EverySavedRangeMeetsTheRuleWhateverMovedTheBars) {
+    const Parametres narrow = {"oui", "1", "C", "10", "5", "60", "934", "999", "oui"};
+    const Parametres wide = {"oui", "1", "C", "10", "5", "60", "10", "75", "oui"};
+    struct Case {
+        Parametres stored;
+        std::string bar;
+        int notches;  // of the wheel; 0: the bar's End key, then the button by the keyboard
+        std::string button;
+        std::string saved;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {narrow, "TrackBar1", 2, "BitBtn10", "oui\n1\nC\n10\n8\n60\n904\n999\noui\n",
+         {TooSmall("999", "999") + "\rLe nombre de gauche devient 904."}},
+        {wide, "TrackBar1", 1, "BitBtn10", "oui\n1\nC\n10\n7\n60\n10\n95\noui\n",
+         {TooSmall("75", "95")}},
+        {wide, "TrackBar1", 2, "BitBtn10", "oui\n1\nC\n10\n8\n60\n10\n105\noui\n",
+         {TooSmall("75", "105")}},
+        {wide, "TrackBar2", 1, "BitBtn10", "oui\n1\nC\n10\n5\n70\n10\n75\noui\n", {}},
+        {wide, "TrackBar2", -1, "BitBtn10", "oui\n1\nC\n10\n5\n50\n10\n75\noui\n", {}},
+        {wide, "TrackBar1", 0, "BitBtn10", "oui\n1\nC\n10\n8\n60\n10\n105\noui\n", {}},
+        {narrow, "TrackBar1", 2, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
+        {wide, "TrackBar2", 1, "BitBtn5", "non\n1\nC\n10\n5\n60\n10\n75\noui\n", {}},
+        {narrow, "TrackBar1", 0, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar + " " + std::to_string(c.notches) + " " + c.button + " " + c.stored[6]);
+        TearDown();
+        SetUp();
+        choosePupil("Lina", 3, c.stored);
+        play();
+        openParameters();
+        messages_.clear();
+        auto& bar = *dynamic_cast<lcl::TTrackBar*>(form().FindComponent(c.bar));
+        auto& button = *dynamic_cast<lcl::TBitBtn*>(form().FindComponent(c.button));
+        if (c.notches != 0) {
+            harness::Wheel(bar, c.notches);
+            ASSERT_FALSE(bar.Focused());
+            harness::ClickCentre(button);
+        } else {
+            harness::Focus(bar);
+            harness::PressKey(GDK_End);
+            harness::Focus(button);
+            harness::PressKey(GDK_space);
+        }
+        EXPECT_EQ(ReadBytes(parameterFile("Lina")), c.saved);
+        EXPECT_EQ(messages_, c.messages);
+        ASSERT_TRUE(ready());
+        start();
+        for (int row = 0; row < 5; ++row) {
+            for (std::int32_t v : valeurs) {
+                EXPECT_GE(v, borneBasse);
+                EXPECT_LT(v, borneHaute);
+            }
+            findRow();
+            endPause();
+        }
+        EXPECT_EQ(errors_, std::vector<std::string>{});
+    }
 }
 
 // Only "Croissante", exactly, reads back as an increasing direction.
@@ -359,7 +426,7 @@ TEST_F(Panel, OpeningTwice) {
 TEST_F(Panel, TheGuardAndAPupilWhoseFileWentAway) {
     choosePupil("Lina", 3, newPupil);
     openParameters();
-    EXPECT_EQ(messages_, std::vector<std::string>{guardMessage});
+    EXPECT_EQ(messages_, std::vector<std::string>{messages::guard});
     EXPECT_FALSE(form().Param->Visible());
 
     messages_.clear();
