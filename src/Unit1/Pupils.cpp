@@ -4,6 +4,7 @@
 #include "rtl/Conversions.h"
 #include "rtl/Folders.h"
 #include "rtl/SafeRewrite.h"
+#include "rtl/TextLines.h"
 #include "rtl/TextFile.h"
 
 namespace Unit1 {
@@ -59,17 +60,21 @@ void TForm1::ComboBox1Change(TObject*) {
 
 // The file is read once: its first two lines give the level, and then all
 // its lines go to the lines list, as a second reading from the start would.
+// Its lines are held once there, and `ligne` keeps the last one: a long
+// line that it kept before is let go before the rest is read.
 void TForm1::chargeinfos() {
     ListBox1->ClearItems();
     lignesDe.clear();
     joueur = ComboBox1->Text();
     if (!estEleve(joueur)) return;
     rtl::TextReader fichier(dossierEleves + joueur);
-    std::vector<std::string> lignes;
+    rtl::TextLines lignes;
     lignes.push_back(ligne = fichier.ReadLine());
     lignes.push_back(ligne = fichier.ReadLine());
+    ligne.shrink_to_fit();
     niveau = rtl::StrToInt(ligne);
-    while (!fichier.Eof()) lignes.push_back(ligne = fichier.ReadLine());
+    fichier.ReadLines(lignes);
+    if (lignes.size() > 2) ligne = lignes.back();
     fichier.Close();
     ListBox1->SetItems(std::move(lignes));
     BitBtn1->SetEnabled(true);

@@ -11,6 +11,7 @@
 #include "rtl/Dates.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SafeRewrite.h"
+#include "rtl/TextLines.h"
 
 namespace Unit1 {
 
@@ -83,7 +84,7 @@ void TForm1::enregistrer(const std::string& nom, const std::string& ligne) {
     rtl::SafeRewrite fichier(dossierEleves + nom);
     fichier.WriteLine("Ton niveau :");
     fichier.WriteLine(rtl::IntToStr(nouveauNiveau));
-    const std::vector<std::string>& lignes = ListBox1->Items();
+    const rtl::TextLines& lignes = ListBox1->Items();
     for (std::size_t i = 2; i < lignes.size(); ++i) fichier.WriteLine(lignes[i]);
     fichier.WriteLine(ligne);
     fichier.Commit();

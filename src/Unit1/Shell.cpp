@@ -10,6 +10,7 @@
 #include "lcl/Screen.h"
 #include "rtl/Folders.h"
 #include "rtl/Random.h"
+#include "rtl/SafeRewrite.h"
 
 namespace Unit1 {
 
@@ -18,6 +19,10 @@ void TForm1::FormCreate(TObject*) {
     borneHaute = 99;
     rtl::ForceDirectories(dossierEleves);
     rtl::ForceDirectories(dossierParam);
+    // What rewrites of the two folders' files left when a copy of the game
+    // was ended part-way.
+    rtl::SafeRewrite::RemoveLeftovers(dossierEleves);
+    rtl::SafeRewrite::RemoveLeftovers(dossierParam);
     Toutdebut();
     rtl::Randomize();
     joueur = aucunJoueur;

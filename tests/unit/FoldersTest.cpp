@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "TempFolder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
@@ -29,13 +29,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const char kOld[] = "old line 1\r\nold line 2\n";
-
-std::vector<std::string> EntryNames(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The entries that a listing of pupils would take for files: all but folders.
 std::vector<std::string> FileNames(const std::string& folder) {
@@ -212,6 +205,76 @@ TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
         ASSERT_THAT(FileNames(folder_.Path()), ElementsAre("pupils.txt")) << "round " << round;
     }
     EXPECT_GT(EntryNames(folder_.Path()).size(), 1u) << "some kills came part-way";
+
+    // Beside the leftovers, a rewrite under way in another process: the
+    // clean-up removes every leftover and leaves that one, which then commits.
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+        close(go[1]);
+        try {
+            rtl::SafeRewrite rewrite(target_);
+            rewrite.WriteLine("under way");
+            char signal = 0;
+            if (write(ready[1], "r", 1) != 1 || read(go[0], &signal, 1) != 1) _exit(1);
+            rewrite.Commit();
+            _exit(0);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    close(go[0]);
+    close(ready[1]);
+    char signal = 0;
+    const bool begun = read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    if (begun) rtl::SafeRewrite::RemoveLeftovers(folder_.Path());
+    const std::vector<std::string> left = EntryNames(folder_.Path());
+    if (begun) {
+        EXPECT_EQ(write(go[1], "g", 1), 1);
+    }
+    close(go[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(begun) << "the rewrite did not begin";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rewrite under way failed";
+    ASSERT_EQ(left.size(), 2u) << "a leftover stayed, or the rewrite under way lost its folder";
+    EXPECT_EQ(left[0].rfind(".rewrite-", 0), 0u) << left[0];
+    EXPECT_EQ(ReadBytes(target_), "under way\n");
+    EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
+}
+
+// Only what a rewrite makes, as it makes it: a folder of the template's
+// name holding at most the new file. Its own name on a file (a pupil's), a
+// link or another folder keeps every entry.
+TEST_F(SafeRewriteTest, RemoveLeftoversTakesOnlyWhatARewriteLeaves) {
+    const std::string f = folder_.Path() + "/";
+    fs::create_directory(f + ".rewrite-Ab12Cd");
+    WriteBytes(f + ".rewrite-Ab12Cd/new", "old line 1\r\nol");
+    fs::create_directory(f + ".rewrite-Ef34Gh");
+    fs::create_directory(f + ".rewrite-Ij56Kl");
+    WriteBytes(f + ".rewrite-Ij56Kl/new", "old");
+    WriteBytes(f + ".rewrite-Ij56Kl/notes", "kept");
+    WriteBytes(f + ".rewrite-Mn78Op", "Ton niveau :\n1\nTes résultats :\n");
+    fs::create_directory(f + "classe");
+    WriteBytes(f + "classe/new", "kept");
+    fs::create_directory_symlink("classe", f + ".rewrite-Qr90St");
+    fs::create_directory(f + ".rewrite-Uv1");
+    WriteBytes(f + ".rewrite-Uv1/new", "kept");
+    fs::create_directory(f + "rewrite-Wx23Yz");
+    WriteBytes(f + "rewrite-Wx23Yz/new", "kept");
+
+    rtl::SafeRewrite::RemoveLeftovers(folder_.Path());
+    EXPECT_THAT(EntryNames(folder_.Path()),
+                ElementsAre(".rewrite-Ij56Kl", ".rewrite-Mn78Op", ".rewrite-Qr90St", ".rewrite-Uv1",
+                            "classe", "rewrite-Wx23Yz"));
+    EXPECT_THAT(EntryNames(f + ".rewrite-Ij56Kl"), ElementsAre("notes"));
+    EXPECT_EQ(ReadBytes(f + ".rewrite-Mn78Op"), "Ton niveau :\n1\nTes résultats :\n");
+    for (const char* kept : {"classe/new", ".rewrite-Uv1/new", "rewrite-Wx23Yz/new"})
+        EXPECT_EQ(ReadBytes(f + kept), "kept") << kept;
 }
 
 // The longest name that fits can be rewritten; one byte more cannot. The

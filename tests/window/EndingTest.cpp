@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "Harness.h"
 #include "PupilFiles.h"
 #include "lcl/Application.h"

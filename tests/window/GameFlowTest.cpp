@@ -5,7 +5,7 @@
 #include <map>
 #include <random>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "Harness.h"
 #include "Messages.h"
 #include "lcl/Dialogs.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "PupilFiles.h"
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
@@ -304,6 +304,16 @@ lcl::TWinControl* FocusedControl(const lcl::TForm& form) {
     return widget ? lcl::TWinControl::OfWidget(widget) : nullptr;
 }
 
+GtkTreeView* TreeViewIn(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget)) return GTK_TREE_VIEW(widget);
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GtkTreeView* found = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c && !found; c = c->next) found = TreeViewIn(GTK_WIDGET(c->data));
+    g_list_free(children);
+    return found;
+}
+
 namespace {
 std::filesystem::path startFolder = std::filesystem::current_path();
 }
@@ -341,6 +351,12 @@ void GameWindow::SetUp() {
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    // Under a desktop's theme (tests/with-desktop-theme), GTK follows it.
+    if (const char* theme = std::getenv("DESKTOP_THEME")) {
+        gchar* inForce = nullptr;
+        g_object_get(gtk_settings_get_default(), "gtk-theme-name", &inForce, nullptr);
+        EXPECT_EQ(lcl::owned::Take(inForce), theme);
+    }
     CreateWindow();
     Unit1::Form1->Show();
     Pump(50);

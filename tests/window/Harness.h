@@ -71,6 +71,8 @@ bool Shown(const lcl::TControl& control);
 bool Within(const lcl::TControl* control, const lcl::TControl& container);
 // The control of the window that holds the keyboard, if any.
 lcl::TWinControl* FocusedControl(const lcl::TForm& form);
+// The first tree view in the widget or among what it holds, depth first.
+GtkTreeView* TreeViewIn(GtkWidget* widget);
 
 class GameWindow : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "Harness.h"
 
 using namespace Unit1;

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "Harness.h"
 #include "PupilFiles.h"
 #include "SmallDisk.h"

@@ -7,7 +7,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "Harness.h"
 #include "Messages.h"
 #include "PupilFiles.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "FileBytes.h"
+#include "Files.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "Harness.h"
 #include "PupilFiles.h"
 #include "rtl/SafeRewrite.h"
@@ -55,7 +55,10 @@ protected:
     }
 
     lcl::TComboBox& list() { return *form().ComboBox1; }
-    std::vector<std::string> lines() { return form().ListBox1->Items(); }
+    std::vector<std::string> lines() {
+        const rtl::TextLines& items = form().ListBox1->Items();
+        return {items.begin(), items.end()};
+    }
 
     // Types into the registration field, in place of what it holds, and
     // clicks "Inscrire".

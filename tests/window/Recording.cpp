@@ -26,7 +26,7 @@ void Recording::choose(const std::string& nom, const std::string& contenu) {
     form().ListBox1->SetItems(lines);
     joueur = nom;
     lignesDe = nom;
-    niveau = std::stoi(form().ListBox1->Items().at(1));
+    niveau = std::stoi(lines.at(1));
 }
 
 void Recording::levelGame(std::int32_t level, std::int32_t points) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FileBytes.h"
+#include "Files.h"
 #include "Harness.h"
 #include "PupilFiles.h"
 

@@ -1,5 +1,7 @@
-#include "FileBytes.h"
+#include "Files.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -22,4 +24,12 @@ std::vector<std::string> ReadLines(const std::string& path) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(bytes, line);) lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> EntryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
