@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Files.h"
+#include "HeldRewrite.h"
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
@@ -208,39 +209,11 @@ TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
 
     // Beside the leftovers, a rewrite under way in another process: the
     // clean-up removes every leftover and leaves that one, which then commits.
-    int ready[2], go[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t writer = fork();
-    ASSERT_NE(writer, -1);
-    if (writer == 0) {
-        close(go[1]);
-        try {
-            rtl::SafeRewrite rewrite(target_);
-            rewrite.WriteLine("under way");
-            char signal = 0;
-            if (write(ready[1], "r", 1) != 1 || read(go[0], &signal, 1) != 1) _exit(1);
-            rewrite.Commit();
-            _exit(0);
-        } catch (...) {
-        }
-        _exit(1);
-    }
-    close(go[0]);
-    close(ready[1]);
-    char signal = 0;
-    const bool begun = read(ready[0], &signal, 1) == 1;
-    close(ready[0]);
-    if (begun) rtl::SafeRewrite::RemoveLeftovers(folder_.Path());
+    HeldRewrite underWay(target_, {"under way"});
+    ASSERT_TRUE(underWay.Begun()) << "the rewrite did not begin";
+    rtl::SafeRewrite::RemoveLeftovers(folder_.Path());
     const std::vector<std::string> left = EntryNames(folder_.Path());
-    if (begun) {
-        EXPECT_EQ(write(go[1], "g", 1), 1);
-    }
-    close(go[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(begun) << "the rewrite did not begin";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rewrite under way failed";
+    EXPECT_TRUE(underWay.LetGo()) << "the rewrite under way failed";
     ASSERT_EQ(left.size(), 2u) << "a leftover stayed, or the rewrite under way lost its folder";
     EXPECT_EQ(left[0].rfind(".rewrite-", 0), 0u) << left[0];
     EXPECT_EQ(ReadBytes(target_), "under way\n");

@@ -146,8 +146,8 @@ TEST_F(Look, EveryColourShowsInEveryState) {
     harness::ClickCentre(*f.ComboBox1);  // the text that the focus selected, unselected
     expectTextColours("E", {f.ComboBox1, f.Edit2, f.Button5});
     // The lines of a pupil's file, as the choice of the pupil shows them.
-    f.ListBox1->SetItems({"Ton niveau :", "3", "Tes résultats :",
-                          "5-3-12 -> Niveau 2 (C) 0 à 99 : 6 point(s)."});
+    f.ListBox1->SetItems(std::vector<std::string>{"Ton niveau :", "3", "Tes résultats :",
+                                                  "5-3-12 -> Niveau 2 (C) 0 à 99 : 6 point(s)."});
     expectColours("E-lines", {{f.ListBox1, 0xCFFFD0}});
     expectTextColours("E-lines", {f.ListBox1});
 
@@ -235,10 +235,10 @@ bool themesEngine(const char* className, GType type) {
 // Every part of every control is drawn by GTK itself, not by the engine of
 // the desktop's theme; the menus are drawn as the theme draws them.
 TEST_F(Look, ControlsKeepGtksOwnDrawingAndTheMenusTheThemes) {
-    openParameters();
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     start();
-    harness::Pump();
+    openParameters();
     auto expectGtksOwn = [](GtkWidget* widget) {
         forEachWidget(widget, [](GtkWidget* w) {
             EXPECT_FALSE(themesEngine(w)) << G_OBJECT_TYPE_NAME(w);

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <regex>
 
 #include "Files.h"
 #include "Harness.h"
+#include "HeldRewrite.h"
 #include "PupilFiles.h"
 #include "lcl/Application.h"
 #include "rtl/SafeRewrite.h"
@@ -207,8 +209,7 @@ TEST(PupilList, ListsTheFilesOfTheDataFolder) {
 // rewrite under way, which then ends as it should.
 class StartAfterKilledRewrites : public GameWindow {
 protected:
-    int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
-    pid_t writer_ = -1;
+    std::optional<HeldRewrite> underWay_;
 
     // A rewrite that dies, as a kill would end it, once begun.
     void killedRewrite(const std::string& path) {
@@ -233,18 +234,8 @@ protected:
 
     // The rewrite under way ends, committed if the test let it go on.
     void TearDown() override {
-        close(go_[1]);
-        close(ready_[0]);
-        if (writer_ > 0) waitpid(writer_, nullptr, 0);
+        underWay_.reset();
         GameWindow::TearDown();
-    }
-
-    void letTheRewriteGoOn() {
-        EXPECT_EQ(write(go_[1], "g", 1), 1);
-        int status = 0;
-        ASSERT_EQ(waitpid(writer_, &status, 0), writer_);
-        writer_ = -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rewrite under way failed";
     }
 
     void prepare() {
@@ -255,27 +246,8 @@ protected:
             killedRewrite(eleves + "Lina");
             killedRewrite(param + "Lina.param");
         }
-        ASSERT_EQ(pipe(ready_), 0);
-        ASSERT_EQ(pipe(go_), 0);
-        writer_ = fork();
-        ASSERT_NE(writer_, -1);
-        if (writer_ == 0) {
-            close(go_[1]);
-            try {
-                rtl::SafeRewrite rewrite(eleves + "Lina");
-                for (const char* line : {"Ton niveau :", "4", "Tes résultats :"}) rewrite.WriteLine(line);
-                char signal = 0;
-                if (write(ready_[1], "r", 1) != 1 || read(go_[0], &signal, 1) != 1) _exit(1);
-                rewrite.Commit();
-                _exit(0);
-            } catch (...) {
-            }
-            _exit(1);
-        }
-        close(go_[0]);
-        close(ready_[1]);
-        char signal = 0;
-        ASSERT_EQ(read(ready_[0], &signal, 1), 1);
+        underWay_.emplace(eleves + "Lina", std::vector<std::string>{"Ton niveau :", "4", "Tes résultats :"});
+        ASSERT_TRUE(underWay_->Begun());
         ASSERT_EQ(EntryNames(eleves).size(), 6u);
         ASSERT_EQ(EntryNames(param).size(), 4u);
     }
@@ -289,7 +261,7 @@ TEST_F(StartAfterKilledRewrites, RemovesTheirLeftoversAndNoRewriteUnderWay) {
     EXPECT_EQ(left[2], "Param");
     EXPECT_EQ(EntryNames(param), std::vector<std::string>{"Lina.param"});
     EXPECT_EQ(form().ComboBox1->Items(), std::vector<std::string>{"Lina"});
-    letTheRewriteGoOn();
+    EXPECT_TRUE(underWay_->LetGo()) << "the rewrite under way failed";
     EXPECT_EQ(EntryNames(eleves), (std::vector<std::string>{"Lina", "Param"}));
     EXPECT_EQ(ReadBytes(eleves + "Lina"), "Ton niveau :\n4\nTes résultats :\n");
 }
