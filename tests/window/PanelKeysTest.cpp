@@ -3,46 +3,35 @@
 // panel, and "Ne rien changer" gives it back where it was.
 #include <gdk/gdkkeysyms.h>
 
-#include <fstream>
 #include <functional>
 
+#include "Files.h"
 #include "Harness.h"
-#include "lcl/Guard.h"
 
 using namespace Unit1;
+using harness::FocusedControl;
+using harness::Within;
 
 namespace {
 
-class PanelKeys : public harness::GameWindow {
+class PanelKeys : public harness::Game {
 protected:
     // A game of Lina's under way, its first row shown.
     void SetUp() override {
-        GameWindow::SetUp();
-        std::ofstream(dossierEleves + "Lina") << "Ton niveau :\n3\nTes résultats :\n";
-        form().ComboBox1->SetText("Lina");
-        harness::Pump();
-        harness::ClickCentre(*form().BitBtn1);
-        harness::ClickCentre(*form().BitBtn8);
+        Game::SetUp();
+        choosePupil("Lina", 3);
+        play();
+        start();
         ASSERT_TRUE(form().BitBtn6->Visible());
     }
 
-    // The control that holds the keyboard, if any.
-    lcl::TWinControl* focused() {
-        GtkWidget* widget = gtk_window_get_focus(form().Window());
-        return widget ? lcl::TWinControl::OfWidget(widget) : nullptr;
-    }
-    static bool within(const lcl::TControl* c, const lcl::TControl& container) {
-        for (; c; c = c->Parent())
-            if (c == &container) return true;
-        return false;
-    }
     // Tab, then Shift+Tab, each once round the window and more: every
     // control the focus lands on passes the test.
     void tabRound(const std::function<bool(const lcl::TWinControl*)>& allowed) {
         for (unsigned key : {GDK_Tab, GDK_ISO_Left_Tab})
             for (int i = 0; i < 14; ++i) {
                 harness::PressKey(key);
-                const lcl::TWinControl* c = focused();
+                const lcl::TWinControl* c = FocusedControl(form());
                 EXPECT_TRUE(allowed(c)) << (c ? c->Name() : "no control") << " after " << i + 1
                                         << (key == GDK_Tab ? " Tab" : " Shift+Tab");
             }
@@ -52,15 +41,6 @@ protected:
         for (int i = 1; i <= nbCases; ++i)
             if (cell(i)->Color() != couleurDonnee) return *cell(i);
         throw std::logic_error("a row with no open cell");
-    }
-    void endTheGame() {
-        temps = 99;
-        lcl::RunHandler([&] { form().Timer2->OnTimer(form().Timer2); });
-        harness::Pump();
-    }
-    void ouvrirLesParametres() {
-        form().MenuItem8->Click();
-        harness::Pump();
     }
 };
 
@@ -85,20 +65,20 @@ TEST_F(PanelKeys, TheParameterPanelTakesTheKeysFromTheGame) {
             harness::Type("1");
             ASSERT_EQ(openCell().Text(), "1");
         }
-        ouvrirLesParametres();
-        EXPECT_EQ(focused(), f.BitBtn10);
+        openParameters();
+        EXPECT_EQ(FocusedControl(f), f.BitBtn10);
         harness::Type("23");
         EXPECT_EQ(openCell().Text(), c.control == &openCell() ? "1" : "");
         EXPECT_EQ(f.ComboBox5->Text(), font);
         EXPECT_EQ(f.Edit3->Text(), "0");
         EXPECT_EQ(f.Edit4->Text(), "99");
-        tabRound([&](const lcl::TWinControl* now) { return within(now, *f.Param); });
-        const lcl::TWinControl* inThePanel = focused();
-        ouvrirLesParametres();
-        EXPECT_EQ(focused(), inThePanel) << "opened again: the focus stays";
+        tabRound([&](const lcl::TWinControl* now) { return Within(now, *f.Param); });
+        const lcl::TWinControl* inThePanel = FocusedControl(f);
+        openParameters();
+        EXPECT_EQ(FocusedControl(f), inThePanel) << "opened again: the focus stays";
 
-        harness::ClickCentre(*f.BitBtn7);
-        EXPECT_EQ(focused(), c.control);
+        changeNothing();
+        EXPECT_EQ(FocusedControl(f), c.control);
         if (c.control == &openCell()) {
             harness::Type("4");
             EXPECT_EQ(openCell().Text(), "14");
@@ -113,12 +93,11 @@ TEST_F(PanelKeys, TheParameterPanelTakesTheKeysFromTheGame) {
 TEST_F(PanelKeys, NoFocusGoesBackUnderAnotherControl) {
     TForm1& f = form();
     harness::Focus(*f.BitBtn6);
-    ouvrirLesParametres();
-    f.MenuItem5->Click();
-    harness::Pump();
-    harness::ClickCentre(*f.BitBtn7);
+    openParameters();
+    previousLevel();
+    changeNothing();
     ASSERT_TRUE(f.BitBtn6->Visible() && f.BitBtn8->Visible());
-    EXPECT_NE(focused(), f.BitBtn6);
+    EXPECT_NE(FocusedControl(f), f.BitBtn6);
     int checks = 0;
     f.BitBtn6->OnClick = [&](lcl::TObject*) { ++checks; };
     harness::PressKey(GDK_space);
@@ -133,36 +112,34 @@ TEST_F(PanelKeys, NoFocusGoesBackUnderAnotherControl) {
 // or over the parameter panel, which takes them back once "Jouer" shows it.
 TEST_F(PanelKeys, ThePupilPanelTakesTheKeysFromTheGame) {
     TForm1& f = form();
-    std::ofstream(dossierEleves + "Tom") << "Ton niveau :\n1\nTes résultats :\n";
+    WriteBytes(dossierEleves + "Tom", "Ton niveau :\n1\nTes résultats :\n");
     const std::string font = f.ComboBox5->Text();
-    auto onThePupilPanel = [&](const lcl::TWinControl* now) { return within(now, *f.Entree); };
+    auto onThePupilPanel = [&](const lcl::TWinControl* now) { return Within(now, *f.Entree); };
 
     harness::Focus(*f.ComboBox5);
-    f.MenuItem6->Click();
-    harness::Pump();
-    EXPECT_EQ(focused(), f.ComboBox1);
+    changePupil();
+    EXPECT_EQ(FocusedControl(f), f.ComboBox1);
     harness::Type("Tom");
     EXPECT_EQ(f.ComboBox1->Text(), "Tom");
     EXPECT_EQ(joueur, "Tom");
     EXPECT_EQ(f.ComboBox5->Text(), font);
     tabRound(onThePupilPanel);
 
-    harness::ClickCentre(*f.BitBtn1);
-    ouvrirLesParametres();
-    f.MenuItem6->Click();
-    harness::Pump();
-    EXPECT_EQ(focused(), f.ComboBox1);
+    play();
+    openParameters();
+    changePupil();
+    EXPECT_EQ(FocusedControl(f), f.ComboBox1);
     tabRound(onThePupilPanel);
-    harness::ClickCentre(*f.BitBtn1);
+    play();
     ASSERT_TRUE(f.Param->Visible());
-    EXPECT_EQ(focused(), f.BitBtn10);
-    harness::ClickCentre(*f.BitBtn7);
+    EXPECT_EQ(FocusedControl(f), f.BitBtn10);
+    changeNothing();
 
-    harness::ClickCentre(*f.BitBtn8);
+    start();
     harness::Focus(openCell());
-    endTheGame();
-    harness::ClickCentre(*f.BitBtn3);
-    EXPECT_EQ(focused(), f.ComboBox1);
+    endGame();
+    otherPupil();
+    EXPECT_EQ(FocusedControl(f), f.ComboBox1);
     harness::Type("Lina");
     EXPECT_EQ(joueur, "Lina");
     tabRound(onThePupilPanel);
@@ -175,29 +152,29 @@ TEST_F(PanelKeys, ThePupilPanelTakesTheKeysFromTheGame) {
 TEST_F(PanelKeys, TheEndPanelTakesTheKeys) {
     TForm1& f = form();
     auto onTheEndPanelOrTheFontBox = [&](const lcl::TWinControl* now) {
-        return within(now, *f.Fini) || now == f.ComboBox5;
+        return Within(now, *f.Fini) || now == f.ComboBox5;
     };
     harness::Focus(openCell());
-    endTheGame();
+    endGame();
     ASSERT_TRUE(f.Fini->Visible());
-    EXPECT_EQ(focused(), f.BitBtn2);
+    EXPECT_EQ(FocusedControl(f), f.BitBtn2);
     tabRound(onTheEndPanelOrTheFontBox);
 
     harness::Focus(*f.BitBtn3);
-    ouvrirLesParametres();
-    harness::ClickCentre(*f.BitBtn7);
-    EXPECT_EQ(focused(), f.BitBtn3) << "the end panel again, as it was";
+    openParameters();
+    changeNothing();
+    EXPECT_EQ(FocusedControl(f), f.BitBtn3) << "the end panel again, as it was";
 
-    harness::ClickCentre(*f.BitBtn2);
+    playAgain();
     temps = 0;  // as before the first game of a run
-    ouvrirLesParametres();
-    harness::ClickCentre(*f.BitBtn7);
+    openParameters();
+    changeNothing();
     ASSERT_TRUE(f.Timer2->Enabled());
     harness::Focus(*f.BitBtn8);
-    endTheGame();
+    endGame();
     ASSERT_TRUE(f.Fini->Visible());
     ASSERT_TRUE(f.BitBtn8->Visible());
-    EXPECT_EQ(focused(), f.BitBtn2);
+    EXPECT_EQ(FocusedControl(f), f.BitBtn2);
     tabRound(onTheEndPanelOrTheFontBox);
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
