@@ -111,7 +111,7 @@ TEST_F(Panel, ParametersShownAndReadBack) {
         EXPECT_EQ(parametres, c.readBack);
         EXPECT_EQ(ReadBytes(parameterFile("Lina")), ParameterText(c.readBack));
         EXPECT_TRUE(ready());
-        EXPECT_EQ(nbCases, rtl::StrToInt(c.readBack[4]));
+        EXPECT_EQ(nbCases, rtl::StrToInt(c.readBack[parametre::nbCases]));
     }
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
@@ -126,10 +126,10 @@ TEST_F(Panel, AHandEditedRangeTooNarrowForTheRowStillPlays) {
     for (const Parametres& p : narrow) {
         SCOPED_TRACE(ParameterText(p));
         changePupil();
-        choosePupil("Lina" + p[6], 3, p);
+        choosePupil("Lina" + p[parametre::borneBasse], 3, p);
         play();
         ASSERT_TRUE(ready());
-        EXPECT_EQ(borneHaute, rtl::StrToInt(p[7]));
+        EXPECT_EQ(borneHaute, rtl::StrToInt(p[parametre::borneHaute]));
         for (int game = 0; game < 3; ++game) {
             start();
             for (int i = 1; i <= nbCases; ++i) {
@@ -178,7 +178,8 @@ TEST_F(Panel, EverySavedRangeMeetsTheRuleWhateverMovedTheBars) {
         {narrow, "TrackBar1", 0, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bar + " " + std::to_string(c.notches) + " " + c.button + " " + c.stored[parametre::borneBasse]);
+        SCOPED_TRACE(c.bar + " " + std::to_string(c.notches) + " " + c.button + " " +
+                     c.stored[parametre::borneBasse]);
         TearDown();
         SetUp();
         choosePupil("Lina", 3, c.stored);
