@@ -1,5 +1,6 @@
 // The pupil register: registering a pupil, choosing one and loading the
 // pupil's file into the lines list.
+#include "Unit1/FileName.h"
 #include "Unit1/Unit1.h"
 #include "rtl/Conversions.h"
 #include "rtl/Folders.h"
@@ -11,18 +12,15 @@ namespace Unit1 {
 
 namespace {
 
-// A name that can stand in a file's path inside the data folder, and is not
-// the marker of no pupil: a pupil of that name could never be recorded.
-bool nomPossible(const std::string& nom) {
-    return !nom.empty() && nom != "." && nom != ".." && nom != aucunJoueur &&
-           nom.find('/') == std::string::npos;
-}
+// A name that can name a file of the data folder, and is not the marker of
+// no pupil: a pupil of that name could never be recorded.
+bool nomPossible(const std::string& nom) { return nommeUnFichier(nom) && nom != aucunJoueur; }
 
 // Every name that registers can later have its two files rewritten.
 bool nomInscriptible(const std::string& nom) {
     return nomPossible(nom) && nom != " " && nom != "Inscrire nouveau joueur ici." &&
            rtl::SafeRewrite::Fits(dossierEleves + nom) &&
-           rtl::SafeRewrite::Fits(dossierParam + nom + ".param");
+           rtl::SafeRewrite::Fits(dossierParam + nom + suffixeParam);
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ void TForm1::Edit2DblClick(TObject*) { Edit2->SetText(""); }
 
 void TForm1::ComboBox1Change(TObject*) {
     chargeinfos();
-    if (joueur.find('/') == std::string::npos) chargeParametres(joueur);
+    if (nommeUnFichier(joueur, suffixeParam)) chargeParametres(joueur);
 }
 
 // The file is read once, whole, into the lines list's lines: its second

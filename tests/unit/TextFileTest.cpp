@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Files.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
 #include "rtl/Exceptions.h"

@@ -65,16 +65,6 @@ std::string rowText(GtkTreeView* view, int row) {
     return copy;
 }
 
-GtkTreeView* viewIn(GtkWidget* widget) {
-    if (GTK_IS_TREE_VIEW(widget)) return GTK_TREE_VIEW(widget);
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GtkTreeView* found = nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    for (GList* c = children; c && !found; c = c->next) found = viewIn(GTK_WIDGET(c->data));
-    g_list_free(children);
-    return found;
-}
-
 // The text's width in pixels, in the widget's font.
 int widthOf(GtkWidget* widget, const std::string& text) {
     PangoLayout* layout = gtk_widget_create_pango_layout(widget, text.c_str());
@@ -96,12 +86,12 @@ TEST_F(LongLines, AHugeLineIsShownCutAndWrittenBackWhole) {
         {"zero bytes", std::string(8 << 20, '\0')},
         {"bytes that are no UTF-8", std::string(8 << 20, '\xff')},
     };
-    GtkTreeView* view = viewIn(form().ListBox1->Handle());
+    GtkTreeView* view = harness::TreeViewIn(form().ListBox1->Handle());
     GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = "Ton niveau :\n7\nTes résultats :\n" + kOlder + "\n";
-        WriteFile(pupilFile("Lina"), before + c.line + "\n" + kOlder + "\n");
+        WriteBytes(pupilFile("Lina"), before + c.line + "\n" + kOlder + "\n");
         form().ComboBox1->SetText("");
         harness::Focus(*form().ComboBox1);
         harness::Type("Lina");
@@ -121,7 +111,7 @@ TEST_F(LongLines, AHugeLineIsShownCutAndWrittenBackWhole) {
 
         levelGame(7, 6);
         form().sauveResultat();
-        EXPECT_TRUE(ReadFile(pupilFile("Lina")) ==
+        EXPECT_TRUE(ReadBytes(pupilFile("Lina")) ==
                     "Ton niveau :\n8\nTes résultats :\n" + kOlder + "\n" + c.line + "\n" + kOlder +
                         "\n" + today() + " -> Niveau 7 (C) 0 à 99 : 6 point(s).\n");
         EXPECT_TRUE(form().ListBox1->Items()[4] == c.line);

@@ -8,17 +8,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
-#include <iterator>
 #include <regex>
 
+#include "Files.h"
 #include "Harness.h"
+#include "HeldRewrite.h"
+#include "PupilFiles.h"
 #include "lcl/Application.h"
 #include "rtl/SafeRewrite.h"
 
 namespace fs = std::filesystem;
 using namespace Unit1;
 using harness::GameWindow;
+using pupilfiles::eleves;
+using pupilfiles::param;
 
 namespace {
 
@@ -204,9 +209,7 @@ TEST(PupilList, ListsTheFilesOfTheDataFolder) {
 // rewrite under way, which then ends as it should.
 class StartAfterKilledRewrites : public GameWindow {
 protected:
-    const std::string eleves = "Eleves/KOLVAN/", param = "Eleves/KOLVAN/Param/";
-    int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
-    pid_t writer_ = -1;
+    std::optional<HeldRewrite> underWay_;
 
     // A rewrite that dies, as a kill would end it, once begun.
     void killedRewrite(const std::string& path) {
@@ -231,74 +234,36 @@ protected:
 
     // The rewrite under way ends, committed if the test let it go on.
     void TearDown() override {
-        close(go_[1]);
-        close(ready_[0]);
-        if (writer_ > 0) waitpid(writer_, nullptr, 0);
+        underWay_.reset();
         GameWindow::TearDown();
-    }
-
-    void letTheRewriteGoOn() {
-        EXPECT_EQ(write(go_[1], "g", 1), 1);
-        int status = 0;
-        ASSERT_EQ(waitpid(writer_, &status, 0), writer_);
-        writer_ = -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rewrite under way failed";
     }
 
     void prepare() {
         fs::create_directories(param);
-        std::ofstream(eleves + "Lina") << "Ton niveau :\n3\nTes résultats :\n";
-        std::ofstream(param + "Lina.param") << "non\n1\nC\n1\n5\n40\n0\n99\noui\n";
+        WriteBytes(eleves + "Lina", "Ton niveau :\n3\nTes résultats :\n");
+        WriteBytes(param + "Lina.param", "non\n1\nC\n1\n5\n40\n0\n99\noui\n");
         for (int i = 0; i < 3; ++i) {
             killedRewrite(eleves + "Lina");
             killedRewrite(param + "Lina.param");
         }
-        ASSERT_EQ(pipe(ready_), 0);
-        ASSERT_EQ(pipe(go_), 0);
-        writer_ = fork();
-        ASSERT_NE(writer_, -1);
-        if (writer_ == 0) {
-            close(go_[1]);
-            try {
-                rtl::SafeRewrite rewrite(eleves + "Lina");
-                for (const char* line : {"Ton niveau :", "4", "Tes résultats :"}) rewrite.WriteLine(line);
-                char signal = 0;
-                if (write(ready_[1], "r", 1) != 1 || read(go_[0], &signal, 1) != 1) _exit(1);
-                rewrite.Commit();
-                _exit(0);
-            } catch (...) {
-            }
-            _exit(1);
-        }
-        close(go_[0]);
-        close(ready_[1]);
-        char signal = 0;
-        ASSERT_EQ(read(ready_[0], &signal, 1), 1);
-        ASSERT_EQ(entries(eleves).size(), 6u);
-        ASSERT_EQ(entries(param).size(), 4u);
-    }
-
-    static std::vector<std::string> entries(const std::string& folder) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
+        underWay_.emplace(eleves + "Lina", std::vector<std::string>{"Ton niveau :", "4", "Tes résultats :"});
+        ASSERT_TRUE(underWay_->Begun());
+        ASSERT_EQ(EntryNames(eleves).size(), 6u);
+        ASSERT_EQ(EntryNames(param).size(), 4u);
     }
 };
 
 TEST_F(StartAfterKilledRewrites, RemovesTheirLeftoversAndNoRewriteUnderWay) {
-    const std::vector<std::string> left = entries(eleves);
+    const std::vector<std::string> left = EntryNames(eleves);
     ASSERT_EQ(left.size(), 3u);
     EXPECT_EQ(left[0].rfind(".rewrite-", 0), 0u) << left[0];
     EXPECT_EQ(left[1], "Lina");
     EXPECT_EQ(left[2], "Param");
-    EXPECT_EQ(entries(param), std::vector<std::string>{"Lina.param"});
+    EXPECT_EQ(EntryNames(param), std::vector<std::string>{"Lina.param"});
     EXPECT_EQ(form().ComboBox1->Items(), std::vector<std::string>{"Lina"});
-    letTheRewriteGoOn();
-    EXPECT_EQ(entries(eleves), (std::vector<std::string>{"Lina", "Param"}));
-    std::ifstream written(eleves + "Lina");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
-              "Ton niveau :\n4\nTes résultats :\n");
+    EXPECT_TRUE(underWay_->LetGo()) << "the rewrite under way failed";
+    EXPECT_EQ(EntryNames(eleves), (std::vector<std::string>{"Lina", "Param"}));
+    EXPECT_EQ(ReadBytes(eleves + "Lina"), "Ton niveau :\n4\nTes résultats :\n");
 }
 
 // The pictures come from the embedded bundle, at their natural size from
