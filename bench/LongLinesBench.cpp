@@ -5,6 +5,11 @@
 // Each case runs in a window of its own, in a process of its own, so that
 // each peak is its own.
 //
+// Times from each step's start: the file loaded (chosen: read into the
+// lines list; recorded: rewritten, then read again); the window drawn and
+// answering input; nothing left to do. Peaks above the idle window's size,
+// in MB and as a multiple of the file's size.
+//
 // Usage: tests/with-xvfb 1280x1024 build/bench/lines_bench [megabytes] [case...]
 // (50 MB unless told; every case unless named by the start of its name)
 #include <gtk/gtk.h>
@@ -136,7 +141,9 @@ void untilAnswering() {
 }
 
 struct Step {
-    double readMs, answerMs;  // from its start: done reading; answering after
+    // From the step's start: the file read (and written); the window
+    // answering; nothing left to do (GTK may measure rows in the background).
+    double readMs, answerMs, idleMs;
     long peakKiB;
 };
 
@@ -146,8 +153,16 @@ Step measure(const std::function<void()>& step) {
     step();
     const double read = msSince(start);
     untilAnswering();
-    return {read, msSince(start) - read, statusKiB("VmHWM:")};
+    const double answer = msSince(start);
+    while (gtk_events_pending()) gtk_main_iteration();
+    return {read, answer, msSince(start), statusKiB("VmHWM:")};
 }
+
+struct Report {
+    long baseKiB;
+    Step choose, record;
+    bool whole;  // the file as it was, with the new line and level
+};
 
 // In the child: the game's window in the case's folder.
 int runCase(const fs::path& folder, int out) {
@@ -158,21 +173,25 @@ int runCase(const fs::path& folder, int out) {
     lcl::Application->CreateForm(Unit2::Form2);
     Form1->Show();
     while (gtk_events_pending()) gtk_main_iteration();
-    const long base = statusKiB("VmRSS:");
-    const Step choose = measure([] { Form1->ComboBox1->SetText(pupil); });
-    const Step record = measure([] {
+    Report report{};
+    report.baseKiB = statusKiB("VmRSS:");
+    report.choose = measure([] { Form1->ComboBox1->SetText(pupil); });
+    report.record = measure([] {
         score = 7;
         dejaEnregistre = 0;
         Form1->enregistrer(pupil, resultLine);
     });
-    const bool whole = sameFiles(dossierEleves + pupil, folder / "expected");
-    const std::string report = std::to_string(base) + ' ' + std::to_string(choose.readMs) + ' ' +
-                               std::to_string(choose.answerMs) + ' ' +
-                               std::to_string(choose.peakKiB) + ' ' +
-                               std::to_string(record.readMs) + ' ' +
-                               std::to_string(record.answerMs) + ' ' +
-                               std::to_string(record.peakKiB) + ' ' + (whole ? "1" : "0");
-    return write(out, report.data(), report.size()) == ssize_t(report.size()) ? 0 : 1;
+    report.whole = sameFiles(dossierEleves + pupil, folder / "expected");
+    return write(out, &report, sizeof report) == ssize_t(sizeof report) ? 0 : 1;
+}
+
+void print(const Step& step, long baseKiB, double megabytes) {
+    const double peak = double(step.peakKiB - baseKiB) * 1024 / 1e6;
+    std::printf(" %8.0f %8.0f %8.0f %8.1f", step.readMs, step.answerMs, step.idleMs, peak);
+    if (megabytes >= 1)
+        std::printf(" %5.2f |", peak / megabytes);
+    else
+        std::printf(" %5s |", "");
 }
 
 void run(const Case& c, size_t bytes) {
@@ -190,27 +209,20 @@ void run(const Case& c, size_t bytes) {
         _exit(runCase(folder, channel[1]));
     }
     close(channel[1]);
-    char report[512] = {};
-    const ssize_t got = read(channel[0], report, sizeof report - 1);
+    Report report{};
+    const ssize_t got = read(channel[0], &report, sizeof report);
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
     fs::remove_all(folder);
-    long base, choosePeak, recordPeak;
-    double chooseRead, chooseAnswer, recordRead, recordAnswer;
-    int whole;
-    if (got <= 0 || std::sscanf(report, "%ld %lf %lf %ld %lf %lf %ld %d", &base, &chooseRead,
-                                &chooseAnswer, &choosePeak, &recordRead, &recordAnswer,
-                                &recordPeak, &whole) != 8) {
-        std::printf("%-28s %7.1f | failed (status %d)\n", c.name, megabytes, status);
+    std::printf("%-26s %7.1f |", c.name, megabytes);
+    if (got != ssize_t(sizeof report)) {
+        std::printf(" failed (status %d)\n", status);
         return;
     }
-    const double chooseMB = double(choosePeak - base) / 1024 * 1.048576;
-    const double recordMB = double(recordPeak - base) / 1024 * 1.048576;
-    std::printf("%-28s %7.1f | %7.0f %7.0f %7.1f %5.2f | %7.0f %7.0f %7.1f %5.2f | %-5s %5.0f\n",
-                c.name, megabytes, chooseRead, chooseAnswer, chooseMB, chooseMB / megabytes,
-                recordRead, recordAnswer, recordMB, recordMB / megabytes, whole ? "yes" : "NO",
-                double(base) / 1024 * 1.048576);
+    print(report.choose, report.baseKiB, megabytes);
+    print(report.record, report.baseKiB, megabytes);
+    std::printf(" %-5s %5.0f\n", report.whole ? "yes" : "NO", double(report.baseKiB) * 1024 / 1e6);
     std::fflush(stdout);
 }
 
@@ -218,11 +230,10 @@ void run(const Case& c, size_t bytes) {
 
 int main(int argc, char** argv) {
     const size_t bytes = size_t((argc > 1 ? std::atof(argv[1]) : 50) * 1e6);
-    std::printf("%-28s %7s | %-31s | %-31s | %-5s %5s\n", "", "", "choosing the pupil",
-                "recording a game", "", "idle");
-    std::printf("%-28s %7s | %7s %7s %7s %5s | %7s %7s %7s %5s | %-5s %5s\n", "pupil file",
-                "MB", "read ms", "then ms", "peak MB", "x", "write ms", "then ms", "peak MB", "x",
-                "whole", "MB");
+    const char* step = "   loaded   answer     idle  peak MB     x |";
+    std::printf("%-26s %7s | %-42s | %-42s | %-5s %5s\n", "", "", "choosing the pupil (ms)",
+                "recording a game (ms)", "", "idle");
+    std::printf("%-26s %7s |%s%s %-5s %5s\n", "pupil file", "MB", step, step, "whole", "MB");
     for (const Case& c : cases) {
         bool chosen = argc <= 2;
         for (int i = 2; i < argc; ++i) chosen = chosen || std::string(c.name).rfind(argv[i], 0) == 0;

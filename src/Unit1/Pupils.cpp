@@ -56,24 +56,23 @@ void TForm1::ComboBox1Change(TObject*) {
     if (nommeUnFichier(joueur, suffixeParam)) chargeParametres(joueur);
 }
 
-// The file is read once: its first two lines give the level, and then all
-// its lines go to the lines list, as a second reading from the start would.
-// Its lines are held once there, and `ligne` keeps the last one: a long
-// line that it kept before is let go before the rest is read.
+// The file is read once, whole, into the lines list's lines: its second
+// line (the empty text when there is none) gives the level, as a second
+// reading from the start would find it. `ligne` takes each line read and
+// keeps the last, here a copy of it; what it held before goes first.
 void TForm1::chargeinfos() {
     ListBox1->ClearItems();
     lignesDe.clear();
     joueur = ComboBox1->Text();
     if (!estEleve(joueur)) return;
     rtl::TextReader fichier(dossierEleves + joueur);
+    std::string().swap(ligne);
     rtl::TextLines lignes;
-    lignes.push_back(ligne = fichier.ReadLine());
-    lignes.push_back(ligne = fichier.ReadLine());
-    ligne.shrink_to_fit();
-    niveau = rtl::StrToInt(ligne);
     fichier.ReadLines(lignes);
-    if (lignes.size() > 2) ligne = lignes.back();
     fichier.Close();
+    if (lignes.size() > 1) ligne = lignes[1];
+    niveau = rtl::StrToInt(ligne);
+    if (lignes.size() > 2) ligne = lignes.back();
     ListBox1->SetItems(std::move(lignes));
     BitBtn1->SetEnabled(true);
     SetCaption(" Compléter des suites de nombres. Tu es " + joueur + " et tu joues au niveau " +
