@@ -42,6 +42,10 @@ public:
     // unless the handler raised an error or asked for caNone.
     void Close();
 
+    // The control that holds the keyboard focus, or held it last: a control
+    // hidden with the focus keeps being the active one until another takes it.
+    TWinControl* ActiveControl() const { return active_; }
+
     // Exit events: the focus moved from one control to another of this window.
     void FocusEntered(TWinControl* control);
     void ForgetFocus(TWinControl* control);

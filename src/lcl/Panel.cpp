@@ -1,7 +1,9 @@
 #include "lcl/Panel.h"
 
+#include <utility>
 #include <vector>
 
+#include "lcl/Form.h"
 #include "lcl/Property.h"
 #include "rtl/Exceptions.h"
 
@@ -19,6 +21,24 @@ void line(cairo_t* cr, double x1, double y1, double x2, double y2) {
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
     GtkWidget* fixed = gtk_fixed_new();
     Build(fixed, nullptr, fixed);
+}
+
+void TPanel::TakeFocus() {
+    TForm* form = ParentForm();
+    if (!form) return;
+    GtkWidget* focused = gtk_window_get_focus(form->Window());
+    if (focused && gtk_widget_is_ancestor(focused, Handle())) return;
+    focusBefore_ = form->ActiveControl();
+    focusBeforeAlive_ = focusBefore_ ? focusBefore_->Alive() : std::weak_ptr<void>();
+    // With nothing in the panel to take it, no control keeps the focus.
+    if (!gtk_widget_child_focus(Handle(), GTK_DIR_TAB_FORWARD))
+        gtk_window_set_focus(form->Window(), nullptr);
+}
+
+void TPanel::GiveFocusBack() {
+    TWinControl* before = std::exchange(focusBefore_, nullptr);
+    if (!focusBeforeAlive_.expired() && before->CanFocus()) before->RestoreFocus();
+    focusBeforeAlive_.reset();
 }
 
 void TPanel::PaintSurface(cairo_t* cr) {

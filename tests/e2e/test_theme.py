@@ -7,7 +7,6 @@ import unittest
 
 import game
 from game import setUpModule, tearDownModule  # noqa: F401
-from test_timed_game import answers, button, cells, click
 
 FILES = {"Eleves/KOLVAN/Lina": "Ton niveau :\n1\nTes résultats :\n".encode()}
 GIVEN = (0xAA, 0xDF, 0xFE)
@@ -21,27 +20,21 @@ class ThemeTest(unittest.TestCase):
     def test_a_checked_row_shows_the_games_colours(self):
         theme = os.environ.get("DESKTOP_THEME", "no theme")
         with game.Game(FILES, accessible=True) as g:
-            pupils = g.wait(lambda: next((t for t in g.widgets().find("text") if t.text == "Qui joue ?"),
-                                         None), "the pupil list asking who plays")
-            g.focus()
-            click(pupils)
-            g.key("ctrl+a")
-            g.type("Lina")
-            click(button(g, "Jouer"))
-            click(button(g, "Commencer"))
+            g.choose("Lina")
+            g.click_button("Jouer")
+            g.click_button("Commencer")
 
-            row = g.wait(lambda: (lambda found: found if len(found) == 5 else None)(cells(g.widgets())),
-                         "a row of 5 cells")
+            row = g.row(5)
             texts = [cell.text for cell in row]
-            values = answers(texts)
+            values = game.answers(texts)
             blanks = [i for i, text in enumerate(texts) if not text]
             right, wrong = blanks[0], blanks[-1]
             self.assertNotEqual(right, wrong, f"two open cells in {texts}")
-            click(row[right])
+            game.click(row[right])
             g.type(str(values[right]))
-            click(row[wrong])
+            game.click(row[wrong])
             g.type(str(values[wrong] + 1))
-            click(button(g, "Vérifier"))
+            g.click_button("Vérifier")
 
             expected = {i: GIVEN for i, text in enumerate(texts) if text}
             expected.update({right: RIGHT, wrong: WRONG})

@@ -15,17 +15,17 @@ using namespace Unit1;
 
 namespace {
 
-class Look : public harness::GameStates {
+class Look : public harness::Game {
 protected:
     // The text cursor stays drawn, so that two pictures of a focused field
     // are alike.
     void SetUp() override {
-        GameStates::SetUp();
+        Game::SetUp();
         g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
     }
     void TearDown() override {
         g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", TRUE, nullptr);
-        GameStates::TearDown();
+        Game::TearDown();
     }
 
     // A control in its colour: the colour that covers most of it, or for a
@@ -138,9 +138,6 @@ protected:
 
 TEST_F(Look, EveryColourShowsInEveryState) {
     TForm1& f = form();
-    // The pause timer stops itself soon after start-up, long before a pupil
-    // plays: no row comes unasked while the test goes slowly.
-    f.Timer4->SetEnabled(false);
     expectColours("E", {{&f, f.Color(), {2, 25 + 200}},
                         {f.Entree, 0xFFDDDD, {15, 145}},
                         {f.ListBox1, 0xCFFFD0},
@@ -149,12 +146,15 @@ TEST_F(Look, EveryColourShowsInEveryState) {
     harness::ClickCentre(*f.ComboBox1);  // the text that the focus selected, unselected
     expectTextColours("E", {f.ComboBox1, f.Edit2, f.Button5});
     // The lines of a pupil's file, as the choice of the pupil shows them.
-    f.ListBox1->SetItems({"Ton niveau :", "3", "Tes résultats :",
-                          "5-3-12 -> Niveau 2 (C) 0 à 99 : 6 point(s)."});
+    f.ListBox1->SetItems(std::vector<std::string>{"Ton niveau :", "3", "Tes résultats :",
+                                                  "5-3-12 -> Niveau 2 (C) 0 à 99 : 6 point(s)."});
     expectColours("E-lines", {{f.ListBox1, 0xCFFFD0}});
     expectTextColours("E-lines", {f.ListBox1});
 
-    prepare();
+    choosePupil("Lina", 1);
+    play();
+    // The clock held back, so that two pictures of the gauge are alike.
+    f.Timer2->SetInterval(3600000);
     expectColours("R", {{f.gauge, 0xAA10AA}, {f.GroupBox1, f.Color()}, {f.Shape3, lcl::clWhite}});
     expectTextColours("R", {f.BitBtn8});
 
@@ -179,7 +179,7 @@ TEST_F(Look, EveryColourShowsInEveryState) {
     harness::Type(std::to_string(valeurs[size_t(open.front() - 1)]));
     harness::Focus(*wrong);
     harness::Type(std::to_string(valeurs[size_t(open.back() - 1)] + 1));
-    harness::ClickCentre(*f.BitBtn6);
+    check();
     expectColours("P-checked", {{right, lcl::clLime}, {wrong, lcl::clRed}, {given, couleurDonnee}});
     expectTextColours("P-checked", {right, wrong, given});
 
@@ -199,7 +199,7 @@ TEST_F(Look, EveryColourShowsInEveryState) {
         expectColours("Q-" + box->Name() + "-open", {});
         harness::PressKey(GDK_Escape);
     }
-    f.Param->Hide();
+    changeNothing();
 
     endGame();
     expectColours("F", {{f.Fini, 0x00AA30, {20, 20}}, {f.BitBtn2, 0x4CF5B1}, {f.BitBtn3, 0xFDC5F0}});
@@ -235,10 +235,10 @@ bool themesEngine(const char* className, GType type) {
 // Every part of every control is drawn by GTK itself, not by the engine of
 // the desktop's theme; the menus are drawn as the theme draws them.
 TEST_F(Look, ControlsKeepGtksOwnDrawingAndTheMenusTheThemes) {
-    openParameters();
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     start();
-    harness::Pump();
+    openParameters();
     auto expectGtksOwn = [](GtkWidget* widget) {
         forEachWidget(widget, [](GtkWidget* w) {
             EXPECT_FALSE(themesEngine(w)) << G_OBJECT_TYPE_NAME(w);
@@ -339,7 +339,7 @@ bool overlap(const GdkRectangle& a, const GdkRectangle& b) {
            b.y < a.y + a.height;
 }
 
-class Captions : public harness::GameStates {
+class Captions : public harness::Game {
 protected:
     // Every word of every label lies clear of the windowed controls beside
     // it, which would hide it: a label's blanks may leave room for them.
@@ -437,13 +437,14 @@ protected:
 
 TEST_F(Captions, EveryTextShowsWholeInEveryState) {
     expectWhole("E");
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     expectWhole("R");
     start();
     expectWhole("P");
     openParameters();
     expectWhole("Q");
-    form().Param->Hide();
+    changeNothing();
     endGame();
     expectWhole("F");
 }

@@ -1,13 +1,16 @@
 // Siblings stay stacked in creation order, later above earlier, through the
 // shows and hides that the game flow makes: read back by real clicks and by
 // the pixels on the screen.
+#include <gdk/gdkkeysyms.h>
+
 #include "Harness.h"
 
 using namespace Unit1;
+using harness::Within;
 
 namespace {
 
-class Stacking : public harness::GameStates {
+class Stacking : public harness::Game {
 protected:
     // A point of the window's client area, as on the screen.
     GdkPoint screenPoint(int x, int y) {
@@ -30,11 +33,6 @@ protected:
         gdk_window_get_user_data(hit, &widget);
         return widget ? lcl::TWinControl::OfWidget(GTK_WIDGET(widget)) : nullptr;
     }
-    bool within(const lcl::TControl* control, const lcl::TControl* container) {
-        for (; control; control = control->Parent())
-            if (control == container) return true;
-        return false;
-    }
     GdkPoint centre(const lcl::TControl& c) {
         return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2};
     }
@@ -49,8 +47,8 @@ protected:
         harness::Pump();
         EXPECT_EQ(colourAt(overTheRow.x, overTheRow.y), form().Param->Color());
         EXPECT_EQ(colourAt(overCommencer.x, overCommencer.y), form().Param->Color());
-        EXPECT_TRUE(within(reached(overTheRow.x, overTheRow.y), form().Param));
-        EXPECT_TRUE(within(reached(overCommencer.x, overCommencer.y), form().Param));
+        EXPECT_TRUE(Within(reached(overTheRow.x, overTheRow.y), *form().Param));
+        EXPECT_TRUE(Within(reached(overCommencer.x, overCommencer.y), *form().Param));
         int clicks = 0;
         form().BitBtn8->OnClick = [&](lcl::TObject*) { ++clicks; };
         GdkPoint p = screenPoint(overCommencer.x, overCommencer.y);
@@ -92,15 +90,15 @@ TEST_F(Stacking, VerifierStaysUnderCommencerAcrossRows) {
 // The parameter panel opened during a game stays above the game frame and
 // "Commencer" when the pupil is changed and a game prepared again.
 TEST_F(Stacking, ParameterPanelStaysOverTheGameThroughAChangeOfPupil) {
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     start();
     openParameters();
     expectParameterPanelOnTop("opened during a game");
     changePupil();
-    harness::Pump();
-    EXPECT_TRUE(within(reached(overTheRow.x, overTheRow.y), form().Entree));
+    EXPECT_TRUE(Within(reached(overTheRow.x, overTheRow.y), *form().Entree));
     EXPECT_EQ(colourAt(20, 200), form().Entree->Color()) << "the pupil panel covers it";
-    prepare();
+    play();
     expectParameterPanelOnTop("\"Changer de joueur\", then \"Jouer\"");
     form().BitBtn6->Show();
     form().BitBtn6->Hide();
@@ -109,18 +107,22 @@ TEST_F(Stacking, ParameterPanelStaysOverTheGameThroughAChangeOfPupil) {
 }
 
 // From the end of a game the game frame is shown again while the parameter
-// panel is open; the end panel, made after it, stays above it.
+// panel is open; the end panel, made after it, stays above it. The game's
+// own commands hide the end panel on the way: here the two panels are
+// shown directly, the end panel left shown.
 TEST_F(Stacking, GameFrameShownAgainStaysUnderTheParameterPanel) {
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     start();
     endGame();
-    openParameters();
+    form().Param->Show();
     changePupil();
-    prepare();
+    form().Entree->Hide();
+    form().GroupBox1->Show();
     expectParameterPanelOnTop("the game frame shown again");
     const lcl::TPanel& fini = *form().Fini;
     EXPECT_EQ(colourAt(fini.Left() + 20, fini.Top() + 20), fini.Color());
-    EXPECT_TRUE(within(reached(fini.Left() + 20, fini.Top() + 20), &fini));
+    EXPECT_TRUE(Within(reached(fini.Left() + 20, fini.Top() + 20), fini));
 }
 
 // The same order holds for controls moved, shown again or given another
@@ -158,4 +160,71 @@ TEST_F(Stacking, OrderHoldsAfterMovesAndNewParents) {
     delete moved;
     delete second;
     delete first;
+}
+
+// The keyboard passes over a control that a later sibling covers, as the
+// pointer does, after the sibling is moved over it as after it is shown.
+TEST_F(Stacking, TabPassesOverWhatALaterSiblingCovers) {
+    form().Entree->Hide();
+    auto* box = new lcl::TPanel(&form());
+    box->SetBounds(300, 20, 400, 100);
+    box->SetParent(&form());
+    auto edit = [&](int left) {
+        auto* e = new lcl::TEdit(&form());
+        e->SetBounds(left, 10, 80, 30);
+        e->SetParent(box);
+        return e;
+    };
+    lcl::TEdit* first = edit(10);
+    lcl::TEdit* second = edit(110);
+    lcl::TEdit* third = edit(210);
+    auto tabFrom = [&](lcl::TEdit* e) -> lcl::TWinControl* {
+        harness::Focus(*e);
+        harness::PressKey(GDK_Tab);
+        return harness::FocusedControl(form());
+    };
+    EXPECT_EQ(tabFrom(first), second);
+    third->SetLeft(150);
+    EXPECT_EQ(tabFrom(first), third) << "moved over the second";
+    third->Hide();
+    EXPECT_EQ(tabFrom(first), second) << "hidden";
+    third->Show();
+    EXPECT_EQ(tabFrom(first), third) << "shown again over it";
+    third->SetLeft(210);
+    EXPECT_EQ(tabFrom(first), second) << "moved away";
+    delete third;
+    delete second;
+    delete first;
+    delete box;
+}
+
+// A panel shown over the control with the focus takes it; with nothing in
+// it that can take the focus, no control keeps it.
+TEST_F(Stacking, APanelTakesTheFocusFromWhatItCovers) {
+    form().Entree->Hide();
+    auto* under = new lcl::TEdit(&form());
+    under->SetBounds(300, 20, 80, 30);
+    under->SetParent(&form());
+    auto* panel = new lcl::TPanel(&form());
+    panel->SetBounds(280, 10, 200, 100);
+    panel->SetParent(&form());
+    auto* field = new lcl::TEdit(&form());
+    field->SetBounds(10, 10, 80, 30);
+    field->SetParent(panel);
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "a field to take it" : "nothing to take it");
+        field->SetEnabled(enabled);
+        field->SetText("");
+        panel->Hide();
+        harness::Focus(*under);
+        panel->Show();
+        panel->TakeFocus();
+        harness::Type("7");
+        EXPECT_EQ(under->Text(), "");
+        EXPECT_EQ(field->Text(), enabled ? "7" : "");
+        EXPECT_EQ(gtk_window_get_focus(form().Window()) != nullptr, enabled);
+    }
+    delete field;
+    delete panel;
+    delete under;
 }
