@@ -138,9 +138,11 @@ private:
 
 }  // namespace
 
-void LoadLayout(TForm& form) {
+void LoadLayout(TForm& form) { LoadLayout(form, LoadResource(form.ClassName(), "FORMDATA")); }
+
+void LoadLayout(TForm& form, const std::string& layout) {
     Loader loader(form, form.ClassName());
-    loader.load(LoadResource(form.ClassName(), "FORMDATA"));
+    loader.load(layout);
 }
 
 }  // namespace lcl
