@@ -32,7 +32,6 @@ public:
     // Sorts once, by the given order of two items.
     void SortItems(const std::function<bool(const std::string&, const std::string&)>& before);
 
-    bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // An editable box raises it as an edit does, for its entry: whenever the

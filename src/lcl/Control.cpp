@@ -31,11 +31,14 @@ void TControl::SetParent(TWinControl* parent) {
     ParentChanged();
 }
 
-bool TControl::SetParentComponent(TComponent* parent) {
-    auto* win = dynamic_cast<TWinControl*>(parent);
-    if (!win || !win->ClientWidget()) return false;
-    SetParent(win);
-    return true;
+void TControl::SetParentFont(bool parentFont) {
+    parentFont_ = parentFont;
+    if (parentFont_ && parent_) font_.Assign(parent_->Font());
+}
+
+void TControl::SetTabOrder(int tabOrder) {
+    tabOrder_ = tabOrder;
+    if (parent_ && parent_->client_) parent_->UpdateFocusChain();
 }
 
 TForm* TControl::ParentForm() const {
@@ -79,32 +82,6 @@ void TControl::Invalidate() const {
     gtk_widget_queue_draw_area(parent_->ClientWidget(), parent_->ClientOffsetX() + left_,
                                parent_->ClientOffsetY() + top_, std::max(Width(), 0),
                                std::max(Height(), 0));
-}
-
-bool TControl::SetProperty(const std::string& key, const std::string& value) {
-    using namespace property;
-    if (key == "Left") SetLeft(Integer(key, value));
-    else if (key == "Top") SetTop(Integer(key, value));
-    else if (key == "Width") SetWidth(Integer(key, value));
-    else if (key == "Height") SetHeight(Integer(key, value));
-    else if (key == "Visible") SetVisible(Boolean(key, value));
-    else if (key == "Enabled") SetEnabled(Boolean(key, value));
-    else if (key == "Color") SetColor(property::Color(key, value));
-    else if (key == "TabOrder") tabOrder_ = Integer(key, value);
-    else if (key.starts_with("Font.")) {
-        if (parentFont_) {
-            parentFont_ = false;
-            font_.Assign(TFont());
-        }
-        if (key == "Font.Name") font_.SetName(value);
-        else if (key == "Font.Height") font_.SetHeight(Integer(key, value));
-        else if (key == "Font.Color") font_.SetColor(property::Color(key, value));
-        else if (key == "Font.Style") {
-            if (value != "fsBold" && !value.empty()) return false;
-            font_.SetBold(value == "fsBold");
-        } else return false;
-    } else return TComponent::SetProperty(key, value);
-    return true;
 }
 
 // The font reaches the widget once, whole, instead of at each of its parts.

@@ -18,8 +18,6 @@ class TForm;
 // Anything with a place in a parent: bounds, visibility, colour, font.
 class TControl : public TComponent {
 public:
-    // Children take their parent from here (layouts name it).
-    bool SetParentComponent(TComponent* parent) override;
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
@@ -53,13 +51,19 @@ public:
     void SetColor(TColor color);
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
+    // A control takes its parent's font when it is placed, until it is
+    // given a font of its own.
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+    // The keyboard goes through a parent's children in their tab order;
+    // those without one (-1) follow in creation order.
     int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder);
 
     // Windowed controls have their own X window and stack above the painted
     // ones of the same parent.
     virtual bool IsWindowed() const = 0;
 
-    bool SetProperty(const std::string& key, const std::string& value) override;
     bool BindEvent(const std::string& event, const THandler& handler) override;
     void Loaded() override;
 

@@ -75,15 +75,6 @@ void TEdit::ColorChanged() { style::TextGround(GTK_WIDGET(entry_), Color()); }
 
 void TEdit::FontChanged() { style::Text(GTK_WIDGET(entry_), Font(), true); }
 
-bool TEdit::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Text") SetText(value);
-    else if (key == "MaxLength") SetMaxLength(property::Integer(key, value));
-    else if (key == "ReadOnly") SetReadOnly(property::Boolean(key, value));
-    else if (key == "Alignment" && value == "taCenter") SetAlignment(TAlignment::taCenter);
-    else return TWinControl::SetProperty(key, value);
-    return true;
-}
-
 bool TEdit::BindEvent(const std::string& event, const THandler& handler) {
     if (event == "OnChange") return property::Bind(OnChange, handler);
     return TWinControl::BindEvent(event, handler);

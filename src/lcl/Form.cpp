@@ -52,18 +52,6 @@ void TForm::SetMenu(TMainMenu* menu) {
     gtk_widget_show(menu->Bar());
 }
 
-bool TForm::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Caption") SetCaption(value);
-    else if (key == "BorderStyle" && (value == "bsNone" || value == "bsSizeable"))
-        SetBorderStyle(value == "bsNone" ? TBorderStyle::bsNone : TBorderStyle::bsSizeable);
-    // A borderless window shows no icons; the window manager may still close it.
-    else if (key == "BorderIcons" && value.empty()) {}
-    else if (key == "Position" && (value == "poScreenCenter" || value == "poDesigned"))
-        SetScreenCenter(value == "poScreenCenter");
-    else return TWinControl::SetProperty(key, value);
-    return true;
-}
-
 bool TForm::BindEvent(const std::string& event, const THandler& handler) {
     if (event == "OnCreate") return property::Bind(OnCreate, handler);
     if (event == "OnClose") return property::Bind(OnClose, handler);

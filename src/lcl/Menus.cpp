@@ -12,6 +12,8 @@ TMainMenu::TMainMenu(TComponent* owner)
     style::MenuBar(Bar());
 }
 
+void TMainMenu::Add(TMenuItem* item) { gtk_menu_shell_append(GTK_MENU_SHELL(Bar()), item->Item()); }
+
 TMenuItem::TMenuItem(TComponent* owner)
     : TComponent(owner), item_(owned::Sink(gtk_menu_item_new_with_label(""))) {
     gtk_widget_show(Item());
@@ -36,20 +38,8 @@ GtkWidget* TMenuItem::submenu() {
     return submenu_;
 }
 
-bool TMenuItem::SetParentComponent(TComponent* parent) {
-    if (auto* menu = dynamic_cast<TMainMenu*>(parent))
-        gtk_menu_shell_append(GTK_MENU_SHELL(menu->Bar()), Item());
-    else if (auto* item = dynamic_cast<TMenuItem*>(parent))
-        gtk_menu_shell_append(GTK_MENU_SHELL(item->submenu()), Item());
-    else
-        return false;
-    return true;
-}
-
-bool TMenuItem::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Caption") SetCaption(value);
-    else return TComponent::SetProperty(key, value);
-    return true;
+void TMenuItem::Add(TMenuItem* item) {
+    gtk_menu_shell_append(GTK_MENU_SHELL(submenu()), item->Item());
 }
 
 bool TMenuItem::BindEvent(const std::string& event, const THandler& handler) {

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "lcl/Property.h"
-#include "rtl/Exceptions.h"
 
 namespace lcl {
 
@@ -54,21 +52,19 @@ void TPanel::AlignControls() {
     }
 }
 
-// The one child layout the game uses: a single row, homogeneous children.
-bool TPanel::SetProperty(const std::string& key, const std::string& value) {
-    if (!key.starts_with("ChildSizing.")) return TWinControl::SetProperty(key, value);
-    const std::string setting = key.substr(12);
-    if (setting == "Layout" && value == "cclTopToBottomThenLeftToRight") oneRow_ = true;
-    else if (setting == "ControlsPerLine" && value == "0") {}
-    else if (setting == "LeftRightSpacing" || setting == "TopBottomSpacing")
-        margin_ = property::Integer(key, value);
-    else if (setting == "HorizontalSpacing" || setting == "VerticalSpacing")
-        gap_ = property::Integer(key, value);
-    else if ((setting == "EnlargeHorizontal" || setting == "EnlargeVertical") &&
-             value == "crsHomogenousChildResize") {}
-    else throw rtl::Exception("Unsupported child layout " + key + "=" + value);
+void TPanel::SetOneRow(bool oneRow) {
+    oneRow_ = oneRow;
     AlignControls();
-    return true;
+}
+
+void TPanel::SetChildMargin(int margin) {
+    margin_ = margin;
+    AlignControls();
+}
+
+void TPanel::SetChildGap(int gap) {
+    gap_ = gap;
+    AlignControls();
 }
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {

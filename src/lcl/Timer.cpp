@@ -40,13 +40,6 @@ gboolean TTimer::onTick(gpointer self) {
     return G_SOURCE_CONTINUE;
 }
 
-bool TTimer::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Enabled") SetEnabled(property::Boolean(key, value));
-    else if (key == "Interval") SetInterval(unsigned(property::Integer(key, value)));
-    else return TComponent::SetProperty(key, value);
-    return true;
-}
-
 bool TTimer::BindEvent(const std::string& event, const THandler& handler) {
     if (event == "OnTimer") return property::Bind(OnTimer, handler);
     return TComponent::BindEvent(event, handler);
