@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lcl/Property.h"
 #include "lcl/Text.h"
 #include "rtl/Exceptions.h"
 
@@ -213,12 +212,6 @@ void TComboBox::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
     gboolean shown = FALSE;
     g_object_get(combo, "popup-shown", &shown, nullptr);
     if (shown) self->Fire(self->OnGetItems);
-}
-
-bool TComboBox::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnChange") return property::Bind(OnChange, handler);
-    if (event == "OnGetItems") return property::Bind(OnGetItems, handler);
-    return TWinControl::BindEvent(event, handler);
 }
 
 }  // namespace lcl

@@ -32,7 +32,6 @@ public:
     // Sorts once, by the given order of two items.
     void SortItems(const std::function<bool(const std::string&, const std::string&)>& before);
 
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // An editable box raises it as an edit does, for its entry: whenever the
     // entry's text changes, typed, chosen from the list or set by SetText or

@@ -45,6 +45,4 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
     return nullptr;
 }
 
-bool TComponent::BindEvent(const std::string&, const THandler&) { return false; }
-
 }  // namespace lcl

@@ -5,7 +5,6 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "lcl/Form.h"
-#include "lcl/Property.h"
 
 namespace lcl {
 
@@ -93,12 +92,6 @@ void TControl::Loaded() {
     }
 }
 
-bool TControl::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnClick") return property::Bind(OnClick, handler);
-    if (event == "OnDblClick") return property::Bind(OnDblClick, handler);
-    return TComponent::BindEvent(event, handler);
-}
-
 // ---- TGraphicControl ----
 
 void TGraphicControl::BoundsChanged() {
@@ -153,12 +146,6 @@ bool TWinControl::Focused() const { return focus_ && gtk_widget_has_focus(focus_
 
 void TWinControl::SetFocus() {
     if (focus_) gtk_widget_grab_focus(focus_);
-}
-
-bool TWinControl::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnExit") return property::Bind(OnExit, handler);
-    if (event == "OnKeyPress") return property::Bind(OnKeyPress, handler);
-    return TControl::BindEvent(event, handler);
 }
 
 void TWinControl::InsertControl(TControl* control) {

@@ -64,7 +64,6 @@ public:
     // ones of the same parent.
     virtual bool IsWindowed() const = 0;
 
-    bool BindEvent(const std::string& event, const THandler& handler) override;
     void Loaded() override;
 
     // A button raises it when pressed (pointer, keyboard or Click), a form
@@ -136,7 +135,6 @@ public:
     bool Focused() const;
     void SetFocus();
 
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // The keyboard focus went from this control to another one of the same
     // window; a window that merely loses the focus (a box opens over it)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lcl/Property.h"
 #include "lcl/Text.h"
 
 namespace lcl {
@@ -74,10 +73,5 @@ void TEdit::BoundsChanged() {
 void TEdit::ColorChanged() { style::TextGround(GTK_WIDGET(entry_), Color()); }
 
 void TEdit::FontChanged() { style::Text(GTK_WIDGET(entry_), Font(), true); }
-
-bool TEdit::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnChange") return property::Bind(OnChange, handler);
-    return TWinControl::BindEvent(event, handler);
-}
 
 }  // namespace lcl

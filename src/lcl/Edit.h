@@ -40,7 +40,6 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // Comes whenever the text changes: typed, pasted or erased, set by
     // SetText, or cut by SetMaxLength; not when SetText gives the text the

@@ -4,7 +4,6 @@
 #include "lcl/Guard.h"
 #include "lcl/LayoutLoader.h"
 #include "lcl/Menus.h"
-#include "lcl/Property.h"
 
 namespace lcl {
 
@@ -50,12 +49,6 @@ void TForm::SetBorderStyle(TBorderStyle style) {
 void TForm::SetMenu(TMainMenu* menu) {
     gtk_box_pack_start(GTK_BOX(box_), menu->Bar(), FALSE, FALSE, 0);
     gtk_widget_show(menu->Bar());
-}
-
-bool TForm::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnCreate") return property::Bind(OnCreate, handler);
-    if (event == "OnClose") return property::Bind(OnClose, handler);
-    return TWinControl::BindEvent(event, handler);
 }
 
 void TForm::BoundsChanged() {

@@ -35,7 +35,6 @@ public:
     void SetMenu(TMainMenu* menu);
     GtkWindow* Window() const { return GTK_WINDOW(Handle()); }
 
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // The window manager's close: OnClose runs, and the window goes
     // unless the handler raised an error or asked for caNone.

@@ -71,13 +71,16 @@ const ClassTable<TControl>& tableOf() {
             {"Font.Color", fontPart(&TFont::SetColor, Color)},
             {"Font.Style", fontPart(&TFont::SetBold, Names<bool>({{"fsBold", true}, {"", false}}))},
         },
+        .events = {{"OnClick", On(&TControl::OnClick)}, {"OnDblClick", On(&TControl::OnDblClick)}},
         .place = placeControl});
     return table;
 }
 
 template <>
 const ClassTable<TWinControl>& tableOf() {
-    static const auto table = Extend(tableOf<TControl>(), ClassTable<TWinControl>{});
+    static const auto table = Extend(tableOf<TControl>(), ClassTable<TWinControl>{
+        .events = {{"OnExit", On(&TWinControl::OnExit)},
+                   {"OnKeyPress", On(&TWinControl::OnKeyPress)}}});
     return table;
 }
 
@@ -99,7 +102,8 @@ const ClassTable<TForm>& tableOf() {
             {"BorderIcons", Fixed<TForm>("")},
             {"Position", Set(&TForm::SetScreenCenter,
                              Names<bool>({{"poScreenCenter", true}, {"poDesigned", false}}))},
-        }});
+        },
+        .events = {{"OnCreate", On(&TForm::OnCreate)}, {"OnClose", On(&TForm::OnClose)}}});
     return table;
 }
 
@@ -143,7 +147,8 @@ const ClassTable<TEdit>& tableOf() {
                               Names<TAlignment>({{"taLeftJustify", TAlignment::taLeftJustify},
                                                  {"taRightJustify", TAlignment::taRightJustify},
                                                  {"taCenter", TAlignment::taCenter}}))},
-        }});
+        },
+        .events = {{"OnChange", On(&TEdit::OnChange)}}});
     return table;
 }
 
@@ -159,7 +164,9 @@ const ClassTable<TComboBox>& tableOf() {
             {"Sorted", Set(&TComboBox::SetSorted, Boolean)},
             {"ItemIndex", Set(&TComboBox::SetItemIndex, Integer)},
             {"Items", Set(&TComboBox::SetItems, List)},
-        }});
+        },
+        .events = {{"OnChange", On(&TComboBox::OnChange)},
+                   {"OnGetItems", On(&TComboBox::OnGetItems)}}});
     return table;
 }
 
@@ -215,7 +222,8 @@ const ClassTable<TTrackBar>& tableOf() {
             {"Position", Set(&TTrackBar::SetPosition, Integer)},
             {"PageSize", Set(&TTrackBar::SetPageSize, Integer)},
             {"TickMarks", Fixed<TTrackBar>("tmBoth")},
-        }});
+        },
+        .events = {{"OnChange", On(&TTrackBar::OnChange)}}});
     return table;
 }
 
@@ -225,7 +233,8 @@ const ClassTable<TTimer>& tableOf() {
         .properties = {
             {"Enabled", Set(&TTimer::SetEnabled, Boolean)},
             {"Interval", Set(&TTimer::SetInterval, Integer)},
-        }});
+        },
+        .events = {{"OnTimer", On(&TTimer::OnTimer)}}});
     return table;
 }
 
@@ -239,6 +248,7 @@ template <>
 const ClassTable<TMenuItem>& tableOf() {
     static const auto table = Extend(tableOf<TComponent>(), ClassTable<TMenuItem>{
         .properties = {{"Caption", Set(&TMenuItem::SetCaption, Text)}},
+        .events = {{"OnClick", On(&TMenuItem::OnClick)}},
         .place = placeMenuItem});
     return table;
 }

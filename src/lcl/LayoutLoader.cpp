@@ -85,7 +85,8 @@ private:
             if (key.starts_with("On")) {
                 auto handler = handlers_.find(text);
                 if (handler == handlers_.end()) fail("unknown handler " + text);
-                if (!component.BindEvent(key, handler->second))
+                auto event = table.events.find(key);
+                if (event == table.events.end() || !event->second(component, handler->second))
                     fail(std::string(group) + " has no event " + key + " for " + text);
             } else if (&component == &form_ && key == "Menu") {
                 menu_ = text;

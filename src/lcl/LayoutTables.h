@@ -45,6 +45,17 @@ PropertySetter<T> Set(void (T::*setter)(Arg), Convert convert) {
     };
 }
 
+// An event given the handler of its own kind; false for a handler of
+// another kind.
+template <class T, class Event>
+std::function<bool(T&, const THandler&)> On(Event T::*event) {
+    return [event](T& component, const THandler& handler) {
+        const Event* fits = std::get_if<Event>(&handler);
+        if (fits) component.*event = *fits;
+        return fits != nullptr;
+    };
+}
+
 // A property that the widget always has as the layouts write it: the
 // layout may state it, and only with that value.
 template <class T>

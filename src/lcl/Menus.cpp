@@ -1,7 +1,6 @@
 #include "lcl/Menus.h"
 
 #include "lcl/Guard.h"
-#include "lcl/Property.h"
 #include "lcl/Style.h"
 #include "lcl/Text.h"
 
@@ -40,11 +39,6 @@ GtkWidget* TMenuItem::submenu() {
 
 void TMenuItem::Add(TMenuItem* item) {
     gtk_menu_shell_append(GTK_MENU_SHELL(submenu()), item->Item());
-}
-
-bool TMenuItem::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnClick") return property::Bind(OnClick, handler);
-    return TComponent::BindEvent(event, handler);
 }
 
 }  // namespace lcl

@@ -33,7 +33,6 @@ public:
     // Appends the item to this item's submenu.
     void Add(TMenuItem* item);
 
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // The item was chosen: clicked, from the keyboard, or by Click.
     TNotifyEvent OnClick;

@@ -47,14 +47,4 @@ auto Names(std::map<std::string, Value> names) {
     };
 }
 
-// Assigns the handler to the event when its kind fits.
-template <class Event>
-bool Bind(Event& event, const THandler& handler) {
-    if (const Event* h = std::get_if<Event>(&handler)) {
-        event = *h;
-        return true;
-    }
-    return false;
-}
-
 }  // namespace lcl::property

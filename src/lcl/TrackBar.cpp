@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lcl/Property.h"
 
 namespace lcl {
 
@@ -56,10 +55,5 @@ void TTrackBar::onValueChanged(GtkRange* range, TTrackBar* self) {
 }
 
 void TTrackBar::SetPageSize(int pageSize) { gtk_range_set_increments(Range(), 1, pageSize); }
-
-bool TTrackBar::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnChange") return property::Bind(OnChange, handler);
-    return TWinControl::BindEvent(event, handler);
-}
 
 }  // namespace lcl
