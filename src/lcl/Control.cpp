@@ -21,11 +21,11 @@ TControl::~TControl() { SetParent(nullptr); }
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
-    if (parent_) parent_->RemoveControl(this);
+    if (parent_) parent_->removeControl(this);
     parent_ = parent;
     if (parent_) {
         if (parentFont_) font_.Assign(parent_->Font());
-        parent_->InsertControl(this);
+        parent_->insertControl(this);
     }
     ParentChanged();
 }
@@ -37,7 +37,7 @@ void TControl::SetParentFont(bool parentFont) {
 
 void TControl::SetTabOrder(int tabOrder) {
     tabOrder_ = tabOrder;
-    if (parent_ && parent_->client_) parent_->UpdateFocusChain();
+    if (parent_ && parent_->client_) parent_->updateFocusChain();
 }
 
 TForm* TControl::ParentForm() const {
@@ -137,7 +137,7 @@ void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) 
     // GDK raises a window each time it is mapped: a control shown again, or
     // placed in a new parent, would come out above its later siblings.
     signals_.Connect(handle, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
-                         if (self->Parent()) self->Parent()->Restack();
+                         if (self->Parent()) self->Parent()->restack();
                      }),
                      this, G_CONNECT_AFTER);
 }
@@ -148,29 +148,29 @@ void TWinControl::SetFocus() {
     if (focus_) gtk_widget_grab_focus(focus_);
 }
 
-void TWinControl::InsertControl(TControl* control) {
+void TWinControl::insertControl(TControl* control) {
     controls_.push_back(control);
     if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
         gtk_fixed_put(GTK_FIXED(client_), win->Handle(), 0, 0);
-        PlaceChild(win);
+        placeChild(win);
         if (win->Visible()) gtk_widget_show(win->Handle());
-        UpdateFocusChain();
+        updateFocusChain();
     }
     AlignControls();
 }
 
-void TWinControl::RemoveControl(TControl* control) {
+void TWinControl::removeControl(TControl* control) {
     std::erase(controls_, control);
     if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
         // The widget of a control being destroyed leaves as it goes.
         if (win->handle_) gtk_container_remove(GTK_CONTAINER(client_), win->Handle());
-        UpdateFocusChain();
+        updateFocusChain();
     } else if (client_)
         gtk_widget_queue_draw(client_);
     AlignControls();
 }
 
-void TWinControl::PlaceChild(TControl* control) {
+void TWinControl::placeChild(TControl* control) {
     auto* win = dynamic_cast<TWinControl*>(control);
     if (!win || !client_ || !win->handle_) return;
     gtk_fixed_move(GTK_FIXED(client_), win->Handle(), ClientOffsetX() + win->Left(),
@@ -180,7 +180,7 @@ void TWinControl::PlaceChild(TControl* control) {
 }
 
 // Windowed children stack in creation order, each later one on top.
-void TWinControl::Restack() {
+void TWinControl::restack() {
     for (TControl* c : controls_)
         if (auto* win = dynamic_cast<TWinControl*>(c); win && gtk_widget_get_realized(win->Handle()))
             gdk_window_raise(win->Handle()->window);
@@ -188,7 +188,7 @@ void TWinControl::Restack() {
 
 // The keyboard goes through the children in their tab order; those without
 // one follow in creation order.
-void TWinControl::UpdateFocusChain() {
+void TWinControl::updateFocusChain() {
     std::vector<TWinControl*> chain;
     for (TControl* c : controls_)
         if (auto* win = dynamic_cast<TWinControl*>(c)) chain.push_back(win);
@@ -202,7 +202,7 @@ void TWinControl::UpdateFocusChain() {
 }
 
 void TWinControl::BoundsChanged() {
-    if (Parent()) Parent()->PlaceChild(this);
+    if (Parent()) Parent()->placeChild(this);
     AlignControls();
 }
 
@@ -252,7 +252,7 @@ TWinControl* TWinControl::OfWidget(GtkWidget* widget) {
 }
 
 gboolean TWinControl::onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self) {
-    return !self->FilterKey(event);
+    return !self->filterKey(event);
 }
 
 gboolean TWinControl::onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self) {
@@ -260,7 +260,7 @@ gboolean TWinControl::onButtonPress(GtkWidget*, GdkEventButton* event, TWinContr
     return FALSE;
 }
 
-bool TWinControl::FilterKey(GdkEventKey* event) {
+bool TWinControl::filterKey(GdkEventKey* event) {
     if (!OnKeyPress || (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) return true;
     char key;
     switch (event->keyval) {

@@ -170,18 +170,17 @@ protected:
     void EnabledChanged() override;
     void ColorChanged() override;
 
-    // A key press handed to OnKeyPress: false when the key is to be dropped,
-    // with a replacement character inserted when the handler gave one.
-    bool FilterKey(GdkEventKey* event);
-
 private:
     friend class TControl;
-    void InsertControl(TControl* control);
-    void RemoveControl(TControl* control);
-    void PlaceChild(TControl* control);
-    void Restack();
-    void UpdateFocusChain();
+    void insertControl(TControl* control);
+    void removeControl(TControl* control);
+    void placeChild(TControl* control);
+    void restack();
+    void updateFocusChain();
     void releaseWidgets();
+    // A key press handed to OnKeyPress: false when the key is to be dropped,
+    // with a replacement character inserted when the handler gave one.
+    bool filterKey(GdkEventKey* event);
     static gboolean onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self);

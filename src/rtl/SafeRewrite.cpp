@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view workFolderTemplate = "/.rewrite-XXXXXX";
 constexpr std::string_view newFileName = "/new";
 
-std::string FolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
     const std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(path.c_str()),
                                                           &g_free);
     return folder.get();
@@ -29,7 +29,7 @@ std::string FolderOf(const std::string& path) {
 
 // Makes a rename in the folder last through a crash. The rename is done by
 // then, so a folder that cannot be synced is no failure of the rewrite.
-void SyncFolder(const std::string& folder) {
+void syncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd == -1) return;
     fsync(fd);
@@ -39,7 +39,7 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 bool SafeRewrite::Fits(const std::string& path) {
-    const std::string folder = FolderOf(path);
+    const std::string folder = folderOf(path);
     const std::size_t slash = path.rfind('/');
     const std::size_t name = path.size() - (slash == std::string::npos ? 0 : slash + 1);
     long nameMax = pathconf(folder.c_str(), _PC_NAME_MAX);
@@ -50,7 +50,7 @@ bool SafeRewrite::Fits(const std::string& path) {
 
 SafeRewrite::SafeRewrite(std::string path)
     : path_(std::move(path)),
-      folder_(FolderOf(path_)),
+      folder_(folderOf(path_)),
       workFolder_(folder_ + std::string(workFolderTemplate)),
       fd_(-1),
       file_(nullptr) {
@@ -66,7 +66,7 @@ SafeRewrite::SafeRewrite(std::string path)
     if (!g_mkdtemp_full(workFolder_.data(), 0700)) {
         const int error = errno;
         workFolder_.clear();
-        Fail("Cannot create a temporary file beside", error);
+        fail("Cannot create a temporary file beside", error);
     }
     tempPath_ = workFolder_ + std::string(newFileName);
     // Made with 0666 under the umask, as any new file; an old file's
@@ -75,20 +75,20 @@ SafeRewrite::SafeRewrite(std::string path)
     if (fd_ == -1) {
         const int error = errno;
         tempPath_.clear();
-        Fail("Cannot create a temporary file beside", error);
+        fail("Cannot create a temporary file beside", error);
     }
     if (replacing) {
         // Only root may give the file to another owner; otherwise it stays ours.
         [[maybe_unused]] const int owned = fchown(fd_, old.st_uid, old.st_gid);
-        if (fchmod(fd_, old.st_mode & 07777) != 0) Fail("Cannot write", errno);
+        if (fchmod(fd_, old.st_mode & 07777) != 0) fail("Cannot write", errno);
     }
     file_ = fdopen(fd_, "w");
-    if (!file_) Fail("Cannot write", errno);
+    if (!file_) fail("Cannot write", errno);
 }
 
-SafeRewrite::~SafeRewrite() { Abandon(); }
+SafeRewrite::~SafeRewrite() { abandon(); }
 
-void SafeRewrite::Abandon() noexcept {
+void SafeRewrite::abandon() noexcept {
     if (file_)
         std::fclose(file_);
     else if (fd_ != -1)
@@ -105,8 +105,8 @@ void SafeRewrite::Abandon() noexcept {
     }
 }
 
-void SafeRewrite::Fail(const char* action, int error) {
-    Abandon();
+void SafeRewrite::fail(const char* action, int error) {
+    abandon();
     RaiseInOutError(action, path_, error);
 }
 
@@ -114,20 +114,20 @@ void SafeRewrite::WriteLine(std::string_view line) {
     if (!file_) RaiseInOutError("Cannot write", path_, EBADF);
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::putc('\n', file_) == EOF)
-        Fail("Cannot write", errno);
+        fail("Cannot write", errno);
 }
 
 void SafeRewrite::Commit() {
     if (!file_) RaiseInOutError("Cannot write", path_, EBADF);
-    if (std::fflush(file_) != 0) Fail("Cannot write", errno);
-    if (fsync(fd_) != 0) Fail("Cannot write", errno);
+    if (std::fflush(file_) != 0) fail("Cannot write", errno);
+    if (fsync(fd_) != 0) fail("Cannot write", errno);
     std::FILE* file = std::exchange(file_, nullptr);
     fd_ = -1;
-    if (std::fclose(file) != 0) Fail("Cannot write", errno);
-    if (g_rename(tempPath_.c_str(), path_.c_str()) != 0) Fail("Cannot replace", errno);
+    if (std::fclose(file) != 0) fail("Cannot write", errno);
+    if (g_rename(tempPath_.c_str(), path_.c_str()) != 0) fail("Cannot replace", errno);
     tempPath_.clear();
-    Abandon();
-    SyncFolder(folder_);
+    abandon();
+    syncFolder(folder_);
 }
 
 }  // namespace rtl

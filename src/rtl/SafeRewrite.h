@@ -27,8 +27,8 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail(const char* action, int error);
-    void Abandon() noexcept;  // closes and removes the new file and its folder
+    [[noreturn]] void fail(const char* action, int error);
+    void abandon() noexcept;  // closes and removes the new file and its folder
 
     std::string path_;        // the target
     std::string folder_;      // the target's folder
