@@ -25,7 +25,6 @@ public:
     void DestroyComponents();
     const std::vector<TComponent*>& Components() const { return components_; }
 
-
     // While a layout is read into the component: settings that depend on
     // one another (a font's parts, a text's size) wait for Loaded, which
     // the loader calls once every component of the layout has its settings.

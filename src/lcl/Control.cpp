@@ -4,8 +4,6 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include "lcl/Form.h"
-
 namespace lcl {
 
 // ---- TControl ----
@@ -38,12 +36,6 @@ void TControl::SetParentFont(bool parentFont) {
 void TControl::SetTabOrder(int tabOrder) {
     tabOrder_ = tabOrder;
     if (parent_ && parent_->client_) parent_->updateFocusChain();
-}
-
-TForm* TControl::ParentForm() const {
-    for (const TControl* c = this; c; c = c->parent_)
-        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
-    return nullptr;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -103,7 +95,6 @@ void TGraphicControl::BoundsChanged() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
-    if (TForm* form = ParentForm()) form->ForgetFocus(this);
     for (TControl* c : controls_) c->parent_ = nullptr;
     controls_.clear();
     releaseWidgets();

@@ -13,7 +13,6 @@
 namespace lcl {
 
 class TWinControl;
-class TForm;
 
 // Anything with a place in a parent: bounds, visibility, colour, font.
 class TControl : public TComponent {
@@ -23,7 +22,6 @@ public:
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
-    TForm* ParentForm() const;
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -134,7 +132,6 @@ public:
 
     bool Focused() const;
     void SetFocus();
-
 
     // The keyboard focus went from this control to another one of the same
     // window; a window that merely loses the focus (a box opens over it)

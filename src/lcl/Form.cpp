@@ -86,21 +86,18 @@ void TForm::Close() {
     else Hide();
 }
 
-void TForm::FocusEntered(TWinControl* control) {
-    TWinControl* previous = active_;
+void TForm::focusEntered(TWinControl* control) {
+    TWinControl* previous = activeAlive_.expired() ? nullptr : active_;
     active_ = control;
+    activeAlive_ = control->Alive();
     if (previous && previous != control) previous->DoExit();
-}
-
-void TForm::ForgetFocus(TWinControl* control) {
-    if (active_ == control) active_ = nullptr;
 }
 
 // Focus moves inside the window; a window that is merely deactivated (a box
 // opens over it) keeps its focus widget and raises no exit.
 void TForm::onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self) {
     if (TWinControl* control = TWinControl::OfWidget(widget); control && control != self)
-        self->FocusEntered(control);
+        self->focusEntered(control);
 }
 
 gboolean TForm::onDelete(GtkWidget*, GdkEvent*, TForm* self) {

@@ -35,14 +35,9 @@ public:
     void SetMenu(TMainMenu* menu);
     GtkWindow* Window() const { return GTK_WINDOW(Handle()); }
 
-
     // The window manager's close: OnClose runs, and the window goes
     // unless the handler raised an error or asked for caNone.
     void Close();
-
-    // Exit events: the focus moved from one control to another of this window.
-    void FocusEntered(TWinControl* control);
-    void ForgetFocus(TWinControl* control);
 
     // Once, when Create has built the components of the layout.
     TNotifyEvent OnCreate;
@@ -54,6 +49,9 @@ protected:
     void VisibleChanged() override;
 
 private:
+    // Exit events: the focus moved from one control to another of this
+    // window; a control destroyed meanwhile hears of none.
+    void focusEntered(TWinControl* control);
     static void onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self);
     static gboolean onDelete(GtkWidget*, GdkEvent*, TForm* self);
     static gboolean onClientRelease(GtkWidget*, GdkEventButton* event, TForm* self);
@@ -63,6 +61,7 @@ private:
     bool screenCenter_ = false;
     bool shownOnce_ = false;
     TWinControl* active_ = nullptr;
+    std::weak_ptr<void> activeAlive_;
     SignalConnections signals_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "lcl/Button.h"
 #include "lcl/ComboBox.h"
+#include "lcl/Edit.h"
 #include "lcl/Form.h"
 #include "lcl/Image.h"
 #include "lcl/Label.h"

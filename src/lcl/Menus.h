@@ -33,7 +33,6 @@ public:
     // Appends the item to this item's submenu.
     void Add(TMenuItem* item);
 
-
     // The item was chosen: clicked, from the keyboard, or by Click.
     TNotifyEvent OnClick;
 

@@ -19,7 +19,6 @@ public:
     unsigned Interval() const { return interval_; }
     void SetInterval(unsigned interval);
 
-
     // Each period while the timer runs, on the main loop.
     TNotifyEvent OnTimer;
 

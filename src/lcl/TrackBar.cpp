@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace lcl {
 
 TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner) {

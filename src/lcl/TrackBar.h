@@ -18,7 +18,6 @@ public:
     void SetPageSize(int pageSize);
     GtkRange* Range() const { return GTK_RANGE(scale_); }
 
-
     // Comes whenever the position changes: moved by the user, or set by
     // SetPosition or SetRange; not for the position it already has.
     TNotifyEvent OnChange;
