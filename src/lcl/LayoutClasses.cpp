@@ -70,7 +70,8 @@ const ClassTable<TControl>& tableOf() {
             {"Font.Name", fontPart(&TFont::SetName, Text)},
             {"Font.Height", fontPart(&TFont::SetHeight, Integer)},
             {"Font.Color", fontPart(&TFont::SetColor, Color)},
-            {"Font.Style", fontPart(&TFont::SetBold, Names<bool>({{"fsBold", true}, {"", false}}))},
+            {"Font.Style",
+             fontPart(&TFont::SetBold, Names<bool>({{"fsBold", true}, {"", false}}))},
         },
         .events = {{"OnClick", On(&TControl::OnClick)}, {"OnDblClick", On(&TControl::OnDblClick)}},
         .place = placeControl});
@@ -157,9 +158,10 @@ template <>
 const ClassTable<TComboBox>& tableOf() {
     static const auto table = Extend(tableOf<TWinControl>(), ClassTable<TComboBox>{
         .properties = {
-            {"Style", Set(&TComboBox::SetStyle,
-                          Names<TComboBoxStyle>({{"csDropDown", TComboBoxStyle::csDropDown},
-                                                 {"csDropDownList", TComboBoxStyle::csDropDownList}}))},
+            {"Style",
+             Set(&TComboBox::SetStyle,
+                 Names<TComboBoxStyle>({{"csDropDown", TComboBoxStyle::csDropDown},
+                                        {"csDropDownList", TComboBoxStyle::csDropDownList}}))},
             {"Text", Set(&TComboBox::SetText, Text)},
             {"MaxLength", Set(&TComboBox::SetMaxLength, Integer)},
             {"Sorted", Set(&TComboBox::SetSorted, Boolean)},

@@ -72,8 +72,8 @@ private:
             fail(std::string("the window has no member ") + group + " of class " + className);
     }
 
-    // Properties in their order, then the parent (so that a control placed
-    // in its parent already holds its own settings), then the events.
+    // Properties and events in their order, before the parent (so that a
+    // control placed in its parent already holds its own settings).
     void apply(TComponent& component, const layout::ClassTable<TComponent>& table,
                const char* group) {
         const owned::Strings keys(g_key_file_get_keys(keys_.get(), group, nullptr, nullptr));

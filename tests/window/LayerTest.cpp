@@ -30,7 +30,8 @@ protected:
         return box;
     }
     lcl::TComboBox* listOnlyBox() {
-        lcl::TComboBox* box = placeBox(lcl::TComboBoxStyle::csDropDownList, {"oui", "non"}, 20, 100);
+        lcl::TComboBox* box =
+            placeBox(lcl::TComboBoxStyle::csDropDownList, {"oui", "non"}, 20, 100);
         box->SetItemIndex(0);
         return box;
     }
@@ -219,6 +220,23 @@ TEST_F(Layer, ListOnlyBoxReportsEachChangeOfItsTextOnce) {
     e.SetItems({"Croissante", "Décroissante"});
     EXPECT_EQ(e.Text(), "Croissante");
     EXPECT_EQ(edits, 0);
+}
+
+// The keyboard goes through the children in their tab order, whether it is
+// set before or after they are placed; those without one come last.
+TEST_F(Layer, TabGoesThroughTheChildrenInTheirTabOrder) {
+    lcl::TEdit& first = *field(40);
+    lcl::TEdit& second = *field(120);
+    auto* third = new lcl::TEdit(&form());
+    third->SetTabOrder(0);
+    third->SetBounds(20, 200, 100, 53);
+    third->SetParent(&form());
+    first.SetTabOrder(1);
+    harness::Focus(*third);
+    harness::PressKey(GDK_Tab);
+    EXPECT_TRUE(first.Focused());
+    harness::PressKey(GDK_Tab);
+    EXPECT_TRUE(second.Focused());
 }
 
 // The same order holds for controls moved, shown again or given another

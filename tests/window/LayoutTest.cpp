@@ -253,7 +253,8 @@ OnClick=Clicked
 
     auto& ring = field<lcl::TShape>("Ring");
     const GdkRectangle r = harness::ScreenRect(ring);
-    EXPECT_EQ(harness::ScreenPixel(r.x + 2, r.y + 2), lcl::clLime) << "an ellipse leaves its corners";
+    EXPECT_EQ(harness::ScreenPixel(r.x + 2, r.y + 2), lcl::clLime)
+        << "an ellipse leaves its corners";
 
     const auto& left = field<lcl::TButton>("Left");
     const auto& right = field<lcl::TButton>("Right");
@@ -305,12 +306,22 @@ TEST_F(Layout, WhatAClassDoesNotKnowIsAnErrorNamingIt) {
 }
 
 TEST_F(Layout, AValueThatDoesNotReadIsAnErrorNamingItsProperty) {
-    for (const char* setting : {"MaxLength=zz", "ReadOnly=zz", "Color=zz", "Alignment=zz",
-                                "Font.Style=zz"}) {
-        SCOPED_TRACE(setting);
-        const std::string message = failure(std::string("[Field]\nClass=TEdit\n") + setting + "\n");
-        const std::string key = std::string(setting).substr(0, std::string(setting).find('='));
-        EXPECT_NE(message.find(key), std::string::npos) << message;
-        EXPECT_NE(message.find("zz"), std::string::npos) << message;
+    struct Case {
+        const char* className;
+        std::string key;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"TEdit", "MaxLength"},
+                                                     {"TEdit", "ReadOnly"},
+                                                     {"TEdit", "Color"},
+                                                     {"TEdit", "Alignment"},
+                                                     {"TEdit", "Font.Style"},
+                                                     {"TTrackBar", "TickMarks"},
+                                                     {"TPanel", "ChildSizing.Layout"},
+                                                     {"TPanel", "ChildSizing.ControlsPerLine"}}) {
+        SCOPED_TRACE(c.key);
+        const std::string message = failure(std::string("[Thing]\nClass=") + c.className + "\n" +
+                                            c.key + "=zz\n");
+        EXPECT_NE(message.find(c.key), std::string::npos) << message;
+        EXPECT_NE(message.find("\"zz\""), std::string::npos) << message;
     }
 }
