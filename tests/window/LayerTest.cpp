@@ -145,7 +145,8 @@ TEST_F(Layer, ClosingTheWindowRunsItsCloseHandler) {
     harness::CloseByWindowManager(form());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(errors_, std::vector<std::string>{"Disk full"});
-    EXPECT_FALSE(lcl::Application->Terminated()) << "an error keeps the program going";
+    EXPECT_TRUE(form().Visible()) << "an error keeps the window";
+    EXPECT_FALSE(lcl::Application->Terminated()) << "and the program going";
 }
 
 // What the layer builds on: GTK 2 reports a change of a list-only box with
@@ -231,12 +232,12 @@ TEST_F(Layer, TabGoesThroughTheChildrenInTheirTabOrder) {
     third->SetTabOrder(0);
     third->SetBounds(20, 200, 100, 53);
     third->SetParent(&form());
-    first.SetTabOrder(1);
+    second.SetTabOrder(1);
     harness::Focus(*third);
     harness::PressKey(GDK_Tab);
-    EXPECT_TRUE(first.Focused());
-    harness::PressKey(GDK_Tab);
     EXPECT_TRUE(second.Focused());
+    harness::PressKey(GDK_Tab);
+    EXPECT_TRUE(first.Focused());
 }
 
 // The same order holds for controls moved, shown again or given another
