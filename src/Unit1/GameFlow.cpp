@@ -65,6 +65,7 @@ void TForm1::BitBtn2Click(TObject*) {
 }
 
 void TForm1::BitBtn3Click(TObject*) {
+    sauveAvantChangement();
     Fini->Hide();
     BitBtn1->SetEnabled(true);
     Entree->Show();

@@ -26,7 +26,7 @@ void TForm1::MenuItem6Click(TObject*) {
     if (!dansLeJeu()) return;
     Timer2->SetEnabled(false);
     effacerCases(nbCases);
-    sauveResultat();
+    sauveAvantChangement();
     BitBtn1->SetEnabled(true);
     Entree->Show();
 }

@@ -9,6 +9,7 @@
 #include "lcl/Dialogs.h"
 #include "rtl/Conversions.h"
 #include "rtl/Dates.h"
+#include "rtl/Exceptions.h"
 #include "rtl/SafeRewrite.h"
 
 namespace Unit1 {
@@ -47,6 +48,22 @@ void TForm1::sauveResultat() {
     const Partie partie = partieEnCours();
     enregistrer(joueur, parametres[0] == "non" ? ligneNiveau(partie) : ligneParametres(partie));
     score = 0;
+}
+
+// The pupil is about to change. A result still unrecorded (its recording
+// failed before) belongs to the pupil who played it, whose history the lines
+// list still holds: it is recorded now, or, should that fail again, given
+// up, and said so, rather than carried over to whoever plays next.
+void TForm1::sauveAvantChangement() {
+    try {
+        sauveResultat();
+    } catch (const rtl::EInOutError&) {
+        if (dejaEnregistre == 1) throw;  // recorded; only reading it back failed
+        lcl::ShowMessage("Le fichier de " + joueur + " n'a pas pu être écrit :\r" +
+                         "ce résultat n'est pas enregistré.");
+        score = 0;
+        dejaEnregistre = 1;
+    }
 }
 
 void TForm1::enregistrer(const std::string& nom, const std::string& ligne) {

@@ -61,6 +61,7 @@ bool TForm1::dansLarray(std::int32_t v, std::vector<std::int32_t> a) {
 void TForm1::proposer1() {
     if (valeurs.size() < size_t(nbCases)) valeurs.resize(size_t(nbCases), 0);
     nbDonnees = nombreDeDonnees();
+    rangeeComptee = false;
     Panel1->Hide();
     for (int i = 1; i <= nbCases; ++i)
         if (lcl::TEdit* c = cellule(i)) {
@@ -132,9 +133,14 @@ void TForm1::verifier() {
         if (juste) ++justes;
         if (c->Color() != couleurDonnee) c->SetColor(juste ? lcl::clLime : lcl::clRed);
     }
+    // A row scores once: checked right again during the pause, it only
+    // starts the pause's count again.
     if (justes == nbCases) {
-        ++score;
-        lescore(score);
+        if (!rangeeComptee) {
+            rangeeComptee = true;
+            ++score;
+            lescore(score);
+        }
         attente = 0;
         Timer4->SetEnabled(true);
     }

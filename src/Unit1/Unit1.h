@@ -92,6 +92,9 @@ public:
 
     // Results.
     void sauveResultat();
+    // sauveResultat before another pupil may be chosen: a result whose
+    // recording fails then is given up, never written into another file.
+    void sauveAvantChangement();
     void enregistrer(const std::string& nom, const std::string& ligne);
 
     // Parameter panel.

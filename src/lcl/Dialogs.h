@@ -9,6 +9,7 @@ namespace lcl {
 void ShowMessage(const std::string& text);
 
 // The default error box: the message, OK to go on, Cancel to end the program.
+// OK is the default and holds the focus; Escape and closing the box go on.
 void ShowException(const std::string& message);
 
 // Tests capture the boxes here instead of opening modal dialogs.

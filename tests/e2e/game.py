@@ -339,9 +339,10 @@ def tree_changes(before, after):
 class Game:
     """The program running in its own temporary working folder, prefilled with files."""
 
-    def __init__(self, files=None, accessible=False, faketime=None):
+    def __init__(self, files=None, accessible=False, faketime=None, locale=LOCALE):
         """faketime: the program's clock as libfaketime reads FAKETIME, for instance
-        "@2012-03-05 10:00:00 x10" (that day, timers ten times faster); None: the real clock."""
+        "@2012-03-05 10:00:00 x10" (that day, timers ten times faster); None: the real clock.
+        locale: the user's, in LANG and LC_ALL."""
         if PROGRAM is None:
             raise RuntimeError("game.main() was not called with the program's path")
         self.root = tempfile.mkdtemp(prefix="suites-e2e-")
@@ -352,6 +353,7 @@ class Game:
         make_tree(self.folder, files or {})
         self.accessible = accessible
         self.faketime = faketime
+        self.locale = locale
         self.process = None
         self.window = None
         self._log_path = os.path.join(self.root, "output.txt")
@@ -359,7 +361,7 @@ class Game:
 
     def start(self):
         # A home of its own keeps the user's GTK settings out of the test.
-        env = dict(os.environ, HOME=self.home, LANG=LOCALE, LC_ALL=LOCALE)
+        env = dict(os.environ, HOME=self.home, LANG=self.locale, LC_ALL=self.locale)
         for name in ("GTK_MODULES", "GTK2_RC_FILES", "XDG_CONFIG_HOME", "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(name, None)
         if self.accessible:

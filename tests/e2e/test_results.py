@@ -1,5 +1,7 @@
 """Recording a game on the real program: the two ways out that record first."""
 
+import os
+import shutil
 import unittest
 
 import game
@@ -10,6 +12,9 @@ KOLVAN = "Eleves/KOLVAN"
 MARCH_5_2012 = "@2012-03-05 10:00:00"
 HISTORY = "Tes résultats :\n4-3-12 -> Niveau 6 (D) 0 à 99 : 8 point(s).\n"
 FILES = {f"{KOLVAN}/Lina": f"Ton niveau :\n1\n{HISTORY}".encode(), f"{KOLVAN}/Param": FOLDER}
+TOM = "Ton niveau :\n4\nTes résultats :\n".encode()
+BOX_TITLE = "suites"
+GIVEN_UP = ["Le fichier de Lina n'a pas pu être écrit :", "ce résultat n'est pas enregistré."]
 
 
 def quit_from_the_menu(g):
@@ -19,22 +24,35 @@ def quit_from_the_menu(g):
     g.key("Down", "Down", "Down", "Return")
 
 
+def change_pupil_from_the_menu(g):
+    g.focus()
+    g.key("F10")
+    g.wait(lambda: len(g.windows()) > 1, "F10 to open the first menu")
+    g.key("Down", "Down", "Return")
+
+
 def close_the_window(g):
     g.close_by_window_manager()
 
 
-def choose_and_score_one_row(g, name):
-    """Chooses the pupil by typing the name, starts a game and finds one row right."""
-    pupils = g.wait(lambda: next((t for t in g.widgets().find("text") if t.text == "Qui joue ?"), None),
-                    "the pupil list asking who plays")
+def choose(g, name, shown="Qui joue ?"):
+    """Chooses the pupil by typing the name into the pupil list, which shows its text."""
+    pupils = g.wait(lambda: next((t for t in g.widgets().find("text") if t.text == shown), None),
+                    f"the pupil list showing {shown!r}")
     g.focus()
     click(pupils)
     g.key("ctrl+a")
     g.type(name)
     g.wait(lambda: f"Tu es {name} " in g.title(g.window), f"{name}'s file loaded")
+
+
+def choose_and_score_one_row(g, name, clicks=1):
+    """Chooses the pupil, starts a game and finds one row right, clicking "Vérifier" clicks
+    times in a row."""
+    choose(g, name)
     click(button(g, "Jouer"))
     click(button(g, "Commencer"))
-    play_row(g, g.wait(lambda: cells(g.widgets()) or None, "the first row"))
+    play_row(g, g.wait(lambda: cells(g.widgets()) or None, "the first row"), clicks)
 
 
 class NothingToRecordTest(unittest.TestCase):
@@ -65,6 +83,103 @@ class QuittingDuringAGameTest(unittest.TestCase):
                 self.assertEqual(g.wait_for_end(), 0)
                 self.assertEqual(g.tree()[f"{KOLVAN}/Lina"][0],
                                  f"Ton niveau :\n1\n{HISTORY}{line}\n".encode())
+
+
+
+class OneRowOnePointTest(unittest.TestCase):
+    """A row found right scores one point, however often "Vérifier" is clicked before the next
+    row comes: a double click, a triple one."""
+
+    def test_clicks_in_a_row(self):
+        for clicks in (2, 3):
+            with self.subTest(clicks=clicks), game.Game(FILES, accessible=True,
+                                                         faketime=MARCH_5_2012) as g:
+                choose_and_score_one_row(g, "Lina", clicks)
+                quit_from_the_menu(g)
+                self.assertEqual(g.wait_for_end(), 0)
+                self.assertEqual(g.tree()[f"{KOLVAN}/Lina"][0],
+                                 f"Ton niveau :\n1\n{HISTORY}5-3-12 -> Niveau 1 (C) 0 à 99 : "
+                                 "1 point(s).\n".encode())
+
+
+
+class FailedRecordingTest(unittest.TestCase):
+    """A recording that fails: the error box goes on with the keys a pupil presses, and the
+    result stays Lina's, recorded once writing works again or given up at a change of pupil."""
+
+    def setUp(self):
+        self.g = game.Game({**FILES, f"{KOLVAN}/Tom": TOM}, accessible=True,
+                           faketime=MARCH_5_2012)
+        self.g.start()
+        self.addCleanup(self.g.stop)
+        self.lina = os.path.join(self.g.folder, KOLVAN, "Lina")
+
+    def box(self):
+        """The message box that shows, given the keyboard as a window manager gives it."""
+        g = self.g
+        box = g.wait(lambda: next(iter(g.windows_titled(BOX_TITLE)), None), "a message box")
+        g.focus(box)
+        return box
+
+    def box_lines(self):
+        shown = next(w for w in self.g.widgets().children if w.showing and w.role == "alert")
+        return [line for label in shown.find("label") for line in label.text.splitlines()]
+
+    def fail_the_recording(self):
+        """Lina scores a point, her file gives way to a folder of her name, and "Quitter" in
+        the menu meets the error box."""
+        choose_and_score_one_row(self.g, "Lina")
+        os.remove(self.lina)
+        os.mkdir(self.lina)
+        quit_from_the_menu(self.g)
+        self.box()
+
+    def make_writable_again(self):
+        shutil.rmtree(self.lina)
+        with open(self.lina, "wb") as out:
+            out.write(FILES[f"{KOLVAN}/Lina"])
+
+    def wait_for_no_box(self, what):
+        self.g.wait(lambda: not self.g.windows_titled(BOX_TITLE), what)
+
+    def test_return_goes_on_and_the_next_recording_saves_the_game(self):
+        g = self.g
+        self.fail_the_recording()
+        g.key("Return")
+        self.wait_for_no_box("Return to close the error box")
+        self.assertTrue(g.running(), "Return goes on")
+        self.make_writable_again()
+        quit_from_the_menu(g)
+        self.assertEqual(g.wait_for_end(), 0)
+        with open(self.lina, "rb") as f:
+            self.assertEqual(f.read(), f"Ton niveau :\n1\n{HISTORY}5-3-12 -> Niveau 1 (C) 0 à 99 : "
+                                       "1 point(s).\n".encode())
+
+    def test_a_change_of_pupil_that_cannot_record_gives_the_game_up(self):
+        g = self.g
+        self.fail_the_recording()
+        g.key("Escape")
+        self.wait_for_no_box("Escape to close the error box")
+        change_pupil_from_the_menu(g)
+        self.box()
+        self.assertEqual(self.box_lines(), GIVEN_UP)
+        g.key("Return")
+        self.wait_for_no_box("Return to close the message")
+        self.make_writable_again()
+        before = g.tree()
+        choose(g, "Tom", shown="Lina")
+        click(button(g, "Jouer"))
+        quit_from_the_menu(g)
+        self.assertEqual(g.wait_for_end(), 0)
+        self.assertEqual(game.tree_changes(before, g.tree()), {},
+                         "Lina's game given up, nothing of it written into Tom's file or hers")
+
+    def test_tab_to_cancel_and_return_ends_the_program(self):
+        g = self.g
+        self.fail_the_recording()
+        g.key("Tab", "Return")
+        self.assertEqual(g.wait_for_end(), 0)
+        self.assertTrue(os.path.isdir(self.lina))
 
 
 if __name__ == "__main__":

@@ -45,11 +45,30 @@ CASES = [
 ]
 
 
+def pupil_list(widgets):
+    """The items of the one pupil list, showing its prompt, in their order."""
+    lists = [combo for combo in widgets.find("combo box")
+             if [t.text for t in combo.find("text")] == [ASKING]]
+    assert len(lists) == 1, f"one pupil list showing {ASKING!r}"
+    return [item.name for item in lists[0].find("table cell", showing=False)]
+
+
 class StartupTest(unittest.TestCase):
     def test_folders_files_and_pupil_list(self):
         for case in CASES:
             with self.subTest(case["name"]):
                 self.check_startup(case)
+
+    # French collation passes over the dot and puts accented letters beside
+    # their base letters; C.UTF-8 orders the upper-cased names by code point.
+    def test_pupil_list_follows_the_users_collation(self):
+        names = ["Zoé", "éric", "Eve", "carl", ".cache", "émile", "bob", "Alice"]
+        files = {f"{KOLVAN}/{name}": b"1\n" for name in names}
+        for locale, order in [
+                ("fr_FR.UTF-8", ["Alice", "bob", ".cache", "carl", "émile", "éric", "Eve", "Zoé"]),
+                ("C.UTF-8", [".cache", "Alice", "bob", "carl", "Eve", "Zoé", "émile", "éric"])]:
+            with self.subTest(locale), game.Game(files, accessible=True, locale=locale) as g:
+                self.assertEqual(pupil_list(g.widgets()), order)
 
     def check_startup(self, case):
         g = game.Game(case["files"], accessible=True)
@@ -60,10 +79,7 @@ class StartupTest(unittest.TestCase):
             made = {folder: "made folder" for folder in MADE if folder not in before}
             self.assertEqual(game.tree_changes(before, g.tree()), made)
 
-            lists = [combo for combo in widgets.find("combo box")
-                     if [t.text for t in combo.find("text")] == [ASKING]]
-            self.assertEqual(len(lists), 1, f"one pupil list showing {ASKING!r}")
-            items = [item.name for item in lists[0].find("table cell", showing=False)]
+            items = pupil_list(widgets)
             self.assertEqual(len(items), len(case["items"]), f"pupil list {items}")
             self.assertEqual(set(items), case["items"])
             self.assertEqual([i for i in items if i in case["order"]], case["order"])

@@ -1,4 +1,4 @@
-"""Whole timed games on the built program, its clock ten times faster:
+"""Whole timed games on the built program, its clock five times faster:
 register, choose, play rows until the clock runs out, the end message and
 panel, the pupil's file, and the next game."""
 
@@ -8,9 +8,10 @@ import unittest
 import game
 from game import setUpModule, tearDownModule  # noqa: F401
 
-# 5 March 2012, and GLib's timers ten times faster: a game of 300 s lasts 30 s.
-FAST_CLOCK = "@2012-03-05 10:00:00 x10"
-GAME_SECONDS = 30
+# 5 March 2012, and GLib's timers five times faster: a game of 300 s lasts
+# 60 s, time enough to play six rows on a loaded machine.
+FAST_CLOCK = "@2012-03-05 10:00:00 x5"
+GAME_SECONDS = 60
 ROWS_RIGHT = 6
 
 BOX_TITLE = "suites"
@@ -68,15 +69,16 @@ def button(g, name):
     return g.wait(lambda: next(g.widgets().find("push button", name), None), f"the button {name!r}")
 
 
-def play_row(g, row):
-    """Types the row's missing numbers, presses "Vérifier" and waits for the next row."""
+def play_row(g, row, clicks=1):
+    """Types the row's missing numbers, clicks "Vérifier" (clicks times in a row) and waits
+    for the next row."""
     texts = [cell.text for cell in row]
     values = answers(texts)
     for cell, text, value in zip(row, texts, values):
         if not text:
             click(cell)
             g.type(str(value))
-    click(button(g, "Vérifier"))
+    click(button(g, "Vérifier"), clicks)
     # The next row replaces the answers typed.
     g.wait(lambda: [c.text for c in cells(g.widgets())] not in ([str(v) for v in values], []),
            "the next row")

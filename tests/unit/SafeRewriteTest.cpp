@@ -17,6 +17,7 @@
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
+#include "UnprivilegedUser.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Folders.h"
 
@@ -149,6 +150,24 @@ TEST_F(SafeRewriteTest, ReadOnlyFolderRaisesAndLeavesTheTarget) {
         },
         rtl::EInOutError);
     EXPECT_EQ(ReadBytes(target_), kOld);
+    EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
+}
+
+// As opening it for writing would be: its folder would let a new file take
+// its place, but a file that refuses writing is never replaced.
+TEST_F(SafeRewriteTest, AFileThatRefusesWritingRaisesAndIsKept) {
+    WriteBytes(target_, kOld);
+    ASSERT_EQ(chmod(target_.c_str(), 0444), 0);
+    UnprivilegedUser user({folder_.Path()});
+    EXPECT_THROW(
+        {
+            rtl::SafeRewrite rewrite(target_);
+            rewrite.WriteLine("new");
+            rewrite.Commit();
+        },
+        rtl::EInOutError);
+    EXPECT_EQ(ReadBytes(target_), kOld);
+    EXPECT_EQ(Mode(target_), 0444u);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
 }
 

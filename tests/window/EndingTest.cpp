@@ -1,7 +1,12 @@
 // The ways the program ends; each test runs in a process of its own.
+#include <gdk/gdkkeysyms.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "Harness.h"
 #include "lcl/Application.h"
@@ -47,10 +52,60 @@ TEST_F(GameWindow, QuitterOnTheEndPanelEndsAtOnceAndWritesNothing) {
     EXPECT_EQ(filesUnder("Eleves"), before);
 }
 
-TEST_F(GameWindow, CancelInTheErrorBoxEndsTheProgram) {
+namespace {
+
+// A handler fails and its error box opens; the test has arranged the input
+// that leaves it. A box that this input leaves open is closed after two
+// seconds, going on, and fails the test.
+void failIntoTheErrorBox() {
     lcl::SetErrorSink(nullptr);
-    harness::AnswerNextBox(GTK_RESPONSE_CANCEL, 300);
-    lcl::RunHandler([] { throw rtl::EInOutError("Disk full"); });
+    bool leftOpen = false;
+    const guint fallback = g_timeout_add(2000, [](gpointer left) -> gboolean {
+        *static_cast<bool*>(left) = true;
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next)
+            if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+                gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_NONE);
+        g_list_free(windows);
+        return FALSE;
+    }, &leftOpen);
+    lcl::RunHandler([] { throw rtl::EInOutError("Cannot write \"./Eleves/KOLVAN/Lina\": Disk full"); });
+    if (!leftOpen) g_source_remove(fallback);
+    EXPECT_FALSE(leftOpen) << "the input did not close the box";
+}
+
+}  // namespace
+
+// A reflex Return, as any other key a pupil may press when a box pops up,
+// goes on: the game keeps what a later recording may still save.
+TEST_F(GameWindow, KeysAndClosingTheErrorBoxGoOn) {
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"Return", [] { harness::PressKeysInNextBox({GDK_Return}, 300); }},
+        {"keypad Enter", [] { harness::PressKeysInNextBox({GDK_KP_Enter}, 300); }},
+        {"space, which presses the focused button", [] { harness::PressKeysInNextBox({GDK_space}, 300); }},
+        {"Escape", [] { harness::PressKeysInNextBox({GDK_Escape}, 300); }},
+        {"Tab twice, back to OK, and Return",
+         [] { harness::PressKeysInNextBox({GDK_Tab, GDK_Tab, GDK_Return}, 300); }},
+        {"a click on OK", [] { harness::ClickInNextBox(GTK_RESPONSE_OK, 300); }},
+        {"the window manager's close", [] { harness::CloseNextBox(300); }},
+    };
+    for (const auto& [name, input] : ways) {
+        input();
+        failIntoTheErrorBox();
+        EXPECT_FALSE(lcl::Application->Terminated()) << name;
+        harness::Pump();
+    }
+}
+
+TEST_F(GameWindow, CancelInTheErrorBoxEndsTheProgram) {
+    harness::ClickInNextBox(GTK_RESPONSE_CANCEL, 300);
+    failIntoTheErrorBox();
+    EXPECT_TRUE(lcl::Application->Terminated());
+}
+
+TEST_F(GameWindow, TabToCancelAndReturnEndsTheProgram) {
+    harness::PressKeysInNextBox({GDK_Tab, GDK_Return}, 300);
+    failIntoTheErrorBox();
     EXPECT_TRUE(lcl::Application->Terminated());
 }
 

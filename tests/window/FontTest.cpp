@@ -10,6 +10,37 @@ using harness::GameWindow;
 
 namespace {
 
+// The tree view of the given items under a widget, or null.
+GtkTreeView* listOf(GtkWidget* widget, GtkTreeModel* items) {
+    if (GTK_IS_TREE_VIEW(widget))
+        return gtk_tree_view_get_model(GTK_TREE_VIEW(widget)) == items ? GTK_TREE_VIEW(widget)
+                                                                        : nullptr;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkTreeView* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) found = listOf(GTK_WIDGET(c->data), items);
+    g_list_free(children);
+    return found;
+}
+
+// The place of the entry lit in the box's open list (a tree view in a popup
+// window of its own), -1 for none.
+int litEntry(const lcl::TComboBox& box) {
+    GtkTreeModel* items = gtk_combo_box_get_model(GTK_COMBO_BOX(gtk_bin_get_child(GTK_BIN(box.Handle()))));
+    GtkTreeView* list = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w && !list; w = w->next)
+        if (gtk_widget_get_visible(GTK_WIDGET(w->data))) list = listOf(GTK_WIDGET(w->data), items);
+    g_list_free(windows);
+    GtkTreeIter lit;
+    if (!list || !gtk_tree_selection_get_selected(gtk_tree_view_get_selection(list), nullptr, &lit))
+        return -1;
+    GtkTreePath* path = gtk_tree_model_get_path(items, &lit);
+    const int at = gtk_tree_path_get_indices(path)[0];
+    gtk_tree_path_free(path);
+    return at;
+}
+
 class Font : public GameWindow {
 protected:
     void SetUp() override {
@@ -48,16 +79,21 @@ protected:
     }
 
     // Opens the box's list with the pointer and picks the entry with the keyboard.
+    // The keys go from the entry lit as the list opens to the one wanted,
+    // wherever it stands: the list is the X server's fonts.
     void chooseFromList(const std::string& entry) {
         lcl::TComboBox& box = *form().ComboBox5;
         const auto& items = box.Items();
-        const auto at = std::find(items.begin(), items.end(), entry);
-        ASSERT_NE(at, items.end()) << entry;
+        const auto found = std::find(items.begin(), items.end(), entry);
+        ASSERT_NE(found, items.end()) << entry;
+        const int at = int(found - items.begin());
         harness::Focus(box);
         GdkRectangle r = harness::ScreenRect(box);
         harness::Click(r.x + r.width - 8, r.y + r.height / 2);
         harness::MovePointer(1279, 1023);  // off the list, which follows the pointer
-        for (auto i = items.begin(); i <= at; ++i) harness::PressKey(GDK_Down);
+        for (size_t keys = 0; keys <= items.size() && litEntry(box) != at; ++keys)
+            harness::PressKey(litEntry(box) < at ? GDK_Down : GDK_Up);
+        ASSERT_EQ(litEntry(box), at);
         harness::PressKey(GDK_Return);
         ASSERT_EQ(box.Text(), entry);
     }

@@ -357,6 +357,28 @@ TEST_F(Flow, RowFoundRightJustBeforeTheEnd) {
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
+// A row scores one point however often it is found right: clicks on
+// "Vérifier" during the pause, a double click among them, only start the
+// pause's count again; the next row scores a point of its own.
+TEST_F(Flow, ARowScoresOnePoint) {
+    choisir("Lina", 1);
+    aller('W');
+    ASSERT_EQ(score, 1);
+    const std::vector<std::int32_t> row = valeurs;
+    for (int clicks : {1, 2, 1}) {
+        attente = 2;
+        harness::ClickCentre(*form().BitBtn6, clicks);
+        EXPECT_EQ(score, 1) << clicks << " click(s) during the pause";
+        EXPECT_EQ(valeurs, row) << "the pause's count started again, the row still there";
+        EXPECT_TRUE(form().Timer4->Enabled());
+        EXPECT_LT(attente, 2);
+    }
+    attendreLaPause();
+    ASSERT_NE(valeurs, row);
+    trouverLaRangee();
+    EXPECT_EQ(score, 2);
+}
+
 TEST_F(Flow, ChangerDeJoueurDuringThePause) {
     choisir("Lina", 1);
     aller('W');

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "lcl/Application.h"
@@ -92,7 +93,10 @@ void Focus(lcl::TWinControl& control) {
     Pump();
 }
 
-void PressKey(unsigned keysym) {
+namespace {
+
+// Presses and releases the key, with Shift when the keysym needs it.
+void sendKey(unsigned keysym) {
     Display* d = xdisplay();
     KeyCode code = XKeysymToKeycode(d, keysym);
     const bool shifted = XkbKeycodeToKeysym(d, code, 0, 0) != keysym &&
@@ -102,6 +106,12 @@ void PressKey(unsigned keysym) {
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
     if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+}
+
+}  // namespace
+
+void PressKey(unsigned keysym) {
+    sendKey(keysym);
     Pump();
 }
 
@@ -152,6 +162,63 @@ void AnswerNextBox(int response, int afterMs, std::string* title) {
         delete answer;
         return FALSE;
     }, new Answer{response, title});
+}
+
+namespace {
+
+// Runs act, after the given time, on the message box then shown; the events
+// it sends reach the box through the box's own modal loop.
+void withNextBox(int afterMs, std::function<void(GtkWidget* box)> act) {
+    g_timeout_add(guint(afterMs), [](gpointer data) -> gboolean {
+        auto* act = static_cast<std::function<void(GtkWidget*)>*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next)
+            if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+                (*act)(GTK_WIDGET(w->data));
+        g_list_free(windows);
+        XFlush(xdisplay());
+        delete act;
+        return FALSE;
+    }, new std::function<void(GtkWidget*)>(std::move(act)));
+}
+
+void giveKeyboard(GtkWidget* box) {
+    XSetInputFocus(xdisplay(), GDK_WINDOW_XID(box->window), RevertToParent, CurrentTime);
+}
+
+}  // namespace
+
+void PressKeysInNextBox(std::vector<unsigned> keysyms, int afterMs) {
+    withNextBox(afterMs, [keysyms](GtkWidget* box) {
+        giveKeyboard(box);
+        for (unsigned keysym : keysyms) sendKey(keysym);
+    });
+}
+
+void ClickInNextBox(int response, int afterMs) {
+    withNextBox(afterMs, [response](GtkWidget* box) {
+        GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), response);
+        int x = 0, y = 0;
+        gdk_window_get_origin(button->window, &x, &y);
+        x += button->allocation.x + button->allocation.width / 2;
+        y += button->allocation.y + button->allocation.height / 2;
+        XTestFakeMotionEvent(xdisplay(), -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(xdisplay(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(xdisplay(), 1, False, CurrentTime);
+    });
+}
+
+void CloseNextBox(int afterMs) {
+    withNextBox(afterMs, [](GtkWidget* box) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = GDK_WINDOW_XID(box->window);
+        event.xclient.message_type = gdk_x11_get_xatom_by_name("WM_PROTOCOLS");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(gdk_x11_get_xatom_by_name("WM_DELETE_WINDOW"));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(xdisplay(), event.xclient.window, False, NoEventMask, &event);
+    });
 }
 
 void CloseByWindowManager(lcl::TForm& form) {

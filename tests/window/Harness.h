@@ -43,6 +43,14 @@ void AnswerNextBox(int response, int afterMs, std::string* title = nullptr);
 // The window manager's close, as GTK delivers it.
 void CloseByWindowManager(lcl::TForm& form);
 
+// Real input for the message box that is open, modal, after the given time:
+// the box is given the keyboard, as a window manager gives it to a new
+// window, then gets the keys (X keysyms), a click on the button of the
+// response, or the window manager's close request (WM_DELETE_WINDOW).
+void PressKeysInNextBox(std::vector<unsigned> keysyms, int afterMs);
+void ClickInNextBox(int response, int afterMs);
+void CloseNextBox(int afterMs);
+
 // The colour of a screen pixel, as $BBGGRR.
 lcl::TColor ScreenPixel(int x, int y);
 // How many pixels of each colour a control's place on the screen shows, its

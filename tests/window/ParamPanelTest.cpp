@@ -292,8 +292,10 @@ TEST_F(Panel, TheClockResumesOnAFullTick) {
     ouvrir();
     harness::Pump(300);
     EXPECT_EQ(temps, 0);
-    rienChanger();
+    // The clock resumes during the click, so no sooner than this: taken
+    // after it, the time would leave out what the click took on a busy machine.
     const auto resumed = std::chrono::steady_clock::now();
+    rienChanger();
     while (temps == 0 && std::chrono::steady_clock::now() - resumed < std::chrono::seconds(2))
         harness::Pump(5);
     const auto waited = std::chrono::steady_clock::now() - resumed;

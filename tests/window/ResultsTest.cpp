@@ -2,17 +2,20 @@
 // level's rise, the file rewritten whole, and the failures that must leave
 // the pupil's history and the game as they were.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
 #include "ReadOnlyFolder.h"
 #include "Recording.h"
 #include "SmallDisk.h"
+#include "UnprivilegedUser.h"
 #include "lcl/Guard.h"
 #include "rtl/SafeRewrite.h"
 
@@ -244,6 +247,23 @@ TEST_F(FailedRecording, ReadOnlyDataFolder) {
     recordAgainOnce();
 }
 
+// Its folder would take a new file in its place, but a pupil file that
+// refuses writing keeps its history; root may write any file, so the game
+// records as a user whom permissions refuse.
+TEST_F(FailedRecording, PupilFileThatRefusesWriting) {
+    choose("Lina", kLinaFile);
+    levelGame(7, 6);
+    ASSERT_EQ(chmod(pupilFile("Lina").c_str(), 0444), 0);
+    const Snapshot before = SnapshotOf(pupilFile("Lina"));
+    {
+        UnprivilegedUser pupil({folder_});
+        lcl::RunHandler([&] { form().sauveResultat(); });
+        expectNothingChanged(before);
+    }
+    ASSERT_EQ(chmod(pupilFile("Lina").c_str(), 0644), 0);
+    recordAgainOnce();
+}
+
 TEST_F(FailedRecording, FullDisk) {
     SmallDisk disk;
     fs::create_directories(disk.File("Eleves/KOLVAN/Param"));
@@ -340,4 +360,139 @@ TEST_F(RecordingTest, AFileThatFailedToLoadIsNeverRewritten) {
     EXPECT_EQ(ReadFile(pupilFile("Lina")), lina);
     EXPECT_EQ(messages_.size(), 1u);
     EXPECT_EQ(ReadFile(pupilFile("Li")), "Ton niveau :\n3\nTes résultats :\n");
+}
+
+// A result whose recording failed belongs to the pupil who played it. When
+// the pupil changes it is tried again for that pupil, with that pupil's own
+// history; failing again, it is given up, and nothing that comes after
+// writes it into anyone's file or raises anyone's level.
+namespace {
+
+const std::string kTomFile = "Ton niveau :\n2\nTes résultats :\n";
+const std::string kGivenUp = "Le fichier de Lina n'a pas pu être écrit :\r"
+                             "ce résultat n'est pas enregistré.";
+
+enum class Cause { ReadOnlyFolder, FullDisk };
+
+struct ChangeCase {
+    const char* name;
+    Cause cause;
+    const char* change;  // "Autre joueur" or "Changer de joueur"
+    bool writableAgain;  // by the time the pupil changes
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class PupilChange : public Recording, public ::testing::WithParamInterface<ChangeCase> {
+protected:
+    void SetUp() override {
+        Recording::SetUp();
+        if (GetParam().cause == Cause::FullDisk) {
+            disk_.emplace();
+            fs::create_directories(disk_->File("Eleves/KOLVAN/Param"));
+            fs::current_path(disk_->Path());
+        }
+    }
+    void TearDown() override {
+        readOnly_.reset();
+        fs::current_path(folder_);
+        Recording::TearDown();
+    }
+    void failWrites() {
+        if (disk_) disk_->Fill();
+        else readOnly_.emplace(fs::current_path().string() + "/Eleves/KOLVAN");
+    }
+    void allowWrites() {
+        if (disk_) disk_->Unfill();
+        else readOnly_.reset();
+    }
+    void changePupil() {
+        if (std::string(GetParam().change) == "Autre joueur") harness::ClickCentre(*form().BitBtn3);
+        else form().MenuItem6->Click();
+    }
+
+    std::optional<SmallDisk> disk_;
+    std::optional<ReadOnlyFolder> readOnly_;
+};
+
+}  // namespace
+
+TEST_P(PupilChange, TriesAgainForThePupilWhoPlayedOrGivesTheResultUp) {
+    const ChangeCase& c = GetParam();
+    WriteFile(pupilFile("Tom"), kTomFile);
+    choose("Lina", kLinaFile);
+    levelGame(7, 6);
+    // The game over, its recording failed: the end panel waits.
+    form().GroupBox1->Hide();
+    form().Entree->Hide();
+    form().Fini->Show();
+    harness::Pump();
+    const Snapshot lina = SnapshotOf(pupilFile("Lina"));
+    const Snapshot tom = SnapshotOf(pupilFile("Tom"));
+    failWrites();
+    lcl::RunHandler([&] { form().sauveResultat(); });
+    ASSERT_EQ(errors_.size(), 1u);
+    ASSERT_EQ(score, 6);
+
+    if (c.writableAgain) allowWrites();
+    changePupil();
+    allowWrites();
+    EXPECT_TRUE(form().Entree->Visible());
+    EXPECT_EQ(errors_.size(), 1u) << "no second error box";
+    const std::string linaAfter =
+        c.writableAgain ? "Ton niveau :\n8\nTes résultats :\n" + kOlder + "\n" + today() +
+                              " -> Niveau 7 (C) 0 à 99 : 6 point(s).\n"
+                        : lina.bytes;
+    EXPECT_EQ(ReadFile(pupilFile("Lina")), linaAfter);
+    EXPECT_EQ(messages_, c.writableAgain ? std::vector<std::string>{}
+                                         : std::vector<std::string>{kGivenUp});
+    EXPECT_EQ(score, 0);
+
+    // Tom chosen, "Jouer", then what "Quitter" in the menu and a close
+    // record: nothing, now that writing works.
+    form().ComboBox1->SetText("Tom");
+    ASSERT_EQ(lignesDe, "Tom");
+    harness::ClickCentre(*form().BitBtn1);
+    ASSERT_FALSE(form().Entree->Visible()) << "a game prepared for Tom";
+    lcl::RunHandler([&] { form().sauveResultat(); });
+    lcl::TCloseAction action = lcl::TCloseAction::caFree;
+    lcl::RunHandler([&] { form().FormClose(nullptr, action); });
+    EXPECT_EQ(SnapshotOf(pupilFile("Tom")), tom);
+    EXPECT_EQ(ReadFile(pupilFile("Lina")), linaAfter);
+    EXPECT_EQ(niveau, 2) << "Tom's level";
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FailedRecordings, PupilChange,
+    ::testing::Values(
+        ChangeCase{"AutreJoueurWritableAgain", Cause::ReadOnlyFolder, "Autre joueur", true},
+        ChangeCase{"AutreJoueurStillReadOnly", Cause::ReadOnlyFolder, "Autre joueur", false},
+        ChangeCase{"ChangerDeJoueurWritableAgain", Cause::ReadOnlyFolder, "Changer de joueur", true},
+        ChangeCase{"ChangerDeJoueurStillReadOnly", Cause::ReadOnlyFolder, "Changer de joueur", false},
+        ChangeCase{"AutreJoueurDiskFreed", Cause::FullDisk, "Autre joueur", true},
+        ChangeCase{"AutreJoueurDiskStillFull", Cause::FullDisk, "Autre joueur", false},
+        ChangeCase{"ChangerDeJoueurDiskFreed", Cause::FullDisk, "Changer de joueur", true},
+        ChangeCase{"ChangerDeJoueurDiskStillFull", Cause::FullDisk, "Changer de joueur", false}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// "Changer de joueur" during a game is that game's first recording, and its
+// last chance: the pupil list is about to choose another pupil.
+TEST_F(RecordingTest, ChangerDeJoueurThatCannotRecordGivesTheGameUp) {
+    WriteFile(pupilFile("Tom"), kTomFile);
+    choose("Lina", kLinaFile);
+    levelGame(7, 6);
+    form().Entree->Hide();
+    {
+        ReadOnlyFolder readOnly(folder_ + "/Eleves/KOLVAN");
+        form().MenuItem6->Click();
+    }
+    EXPECT_EQ(messages_, std::vector<std::string>{kGivenUp});
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(form().Entree->Visible());
+    EXPECT_EQ(ReadFile(pupilFile("Lina")), kLinaFile);
+    form().ComboBox1->SetText("Tom");
+    lcl::RunHandler([&] { form().sauveResultat(); });
+    EXPECT_EQ(ReadFile(pupilFile("Tom")), kTomFile);
+    EXPECT_EQ(ReadFile(pupilFile("Lina")), kLinaFile);
 }

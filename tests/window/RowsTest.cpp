@@ -210,8 +210,8 @@ TEST_F(Rows, CheckColoursOpenCellsAndScoresAFullRow) {
 
     attente = 2;
     form().verifier();
-    EXPECT_EQ(score, 2) << "a second check during the pause scores again";
-    EXPECT_EQ(attente, 0);
+    EXPECT_EQ(score, 1) << "a second check during the pause scores nothing";
+    EXPECT_EQ(attente, 0) << "and starts the pause's count again";
 }
 
 TEST_F(Rows, OperatorLabel) {
@@ -280,4 +280,38 @@ TEST_F(Rows, HandEditedExtremesReturn) {
     fillIn();
     form().verifier();
     EXPECT_EQ(score, 1) << "a row of four-digit numbers can be completed";
+}
+
+// A cell of a new row takes three characters, typed or set, whatever the row
+// before it held; only a row of longer numbers (a hand-edited upper bound)
+// widens its cells, for that row alone.
+TEST_F(Rows, CellsOfEveryNewRowTakeThreeCharactersUnlessItsNumbersAreLonger) {
+    struct Row {
+        int basse, haute, step;
+        size_t takes;
+    };
+    prepare(5, 1, 40, "C", 0, 99);
+    form().Timer4->SetEnabled(false);  // no pause ends to put a row of its own
+    const std::string keys = "98765";
+    for (const Row& r : {Row{0, 99, 1, 3}, Row{0, 99, 1, 3}, Row{1000, 9999, 100, 4},
+                         Row{0, 99, 1, 3}, Row{1000, 9999, 100, 4}, Row{100, 999, 10, 3}}) {
+        borneBasse = r.basse;
+        borneHaute = r.haute;
+        ecart = r.step;
+        form().proposer1();
+        bool typed = false;
+        for (int i = 1; i <= nbCases; ++i) {
+            if (cell(i)->Color() == couleurDonnee) continue;
+            if (!typed) {
+                harness::Focus(*cell(i));
+                harness::Type(keys);
+                typed = true;
+            } else {
+                cell(i)->SetText(keys);
+            }
+            EXPECT_EQ(cell(i)->Text(), keys.substr(0, r.takes))
+                << "cell " << i << " of a row from " << r.basse << " to " << r.haute;
+        }
+        ASSERT_TRUE(typed) << "the last cell is always open";
+    }
 }
