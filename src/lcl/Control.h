@@ -50,8 +50,7 @@ public:
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
     // A control takes its parent's font when it is placed, until it is
-    // given a font of its own.
-    bool ParentFont() const { return parentFont_; }
+    // given a font of its own (false).
     void SetParentFont(bool parentFont);
     // The keyboard goes through a parent's children in their tab order;
     // those without one (-1) follow in creation order.
