@@ -33,6 +33,7 @@ void TForm1::Timer2Timer(TObject*) {
     effacerCases(nbCases);
     lcl::ShowMessage("C'est fini pour cette fois.");
     Fini->Show();
+    Fini->TakeFocus();
     sauveResultat();
 }
 

@@ -5,18 +5,12 @@
 
 namespace Unit1 {
 
-namespace {
-
-bool modeNiveau() { return parametres[0] == "non"; }
-
-}  // namespace
-
 void TForm1::jouer() {
     // A game is never prepared under the end panel, whichever command asks.
     Fini->Hide();
     GroupBox1->Show();
     Timer2->SetEnabled(false);
-    if (modeNiveau()) {
+    if (modeNiveau(parametres)) {
         leniveau();
     } else {
         differenciation();
@@ -24,14 +18,17 @@ void TForm1::jouer() {
     }
     BitBtn8->Show();
     Entree->Hide();
+    // The parameter panel, left open under the pupil panel, shows again.
+    if (Param->Visible()) Param->TakeFocus();
     BitBtn1->SetEnabled(false);
     dejaEnregistre = 0;
 }
 
 void TForm1::reinitialiser() {
     const std::string debut = " Compléter des suites de nombres. Tu es " + joueur;
-    SetCaption(modeNiveau() ? debut + " et tu joues au niveau " + rtl::IntToStr(niveau) + "."
-                            : debut + " et tu joues avec tes paramètres.");
+    SetCaption(modeNiveau(parametres)
+                   ? debut + " et tu joues au niveau " + rtl::IntToStr(niveau) + "."
+                   : debut + " et tu joues avec tes paramètres.");
     texteSens = typeSuite == "C" ? " Suites croissantes " : " Suites décroissantes ";
     couleurJauge = 0xAA10AA;
     score = 0;
@@ -69,6 +66,7 @@ void TForm1::BitBtn3Click(TObject*) {
     Fini->Hide();
     BitBtn1->SetEnabled(true);
     Entree->Show();
+    Entree->TakeFocus();
 }
 
 }  // namespace Unit1

@@ -29,6 +29,7 @@ void TForm1::MenuItem6Click(TObject*) {
     sauveAvantChangement();
     BitBtn1->SetEnabled(true);
     Entree->Show();
+    Entree->TakeFocus();
 }
 
 }  // namespace Unit1

@@ -15,19 +15,17 @@ void siVide(Champ& champ, const std::string& defaut) {
     if (champ.Text().empty()) champ.SetText(defaut);
 }
 
-// Only leaving the upper-bound field shows the message; the bounds are worked
-// out before it opens and set once it is closed.
-void appliquerRegleDesBornes(TForm1& f, bool avecMessage) {
-    const std::string haute = f.Edit4->Text();
-    const auto bornes = regleDesBornes(haute, f.Edit3->Text(), f.ComboBox2->Text(),
-                                       f.TrackBar1->Position());
+}  // namespace
+
+// The bounds are worked out before the message opens and set once it is closed.
+void TForm1::appliquerRegleDesBornes(bool avecMessage) {
+    const std::string haute = Edit4->Text();
+    const auto bornes = regleDesBornes(haute, Edit3->Text(), ComboBox2->Text(), TrackBar1->Position());
     if (!bornes) return;
     if (avecMessage) lcl::ShowMessage(messageBorneTropPetite(haute, *bornes));
-    f.Edit4->SetText(rtl::IntToStr(bornes->haute));
-    if (bornes->basse) f.Edit3->SetText(rtl::IntToStr(*bornes->basse));
+    Edit4->SetText(rtl::IntToStr(bornes->haute));
+    if (bornes->basse) Edit3->SetText(rtl::IntToStr(*bornes->basse));
 }
-
-}  // namespace
 
 void TForm1::ComboBox2KeyPress(TObject* sender, char& key) { keyPressCEdit(sender, key); }
 void TForm1::Edit3KeyPress(TObject* sender, char& key) { keyPressCEdit(sender, key); }
@@ -40,20 +38,20 @@ void TForm1::Edit3Change(TObject*) {}
 
 void TForm1::ComboBox2Exit(TObject*) {
     siVide(*ComboBox2, "1");
-    appliquerRegleDesBornes(*this, false);
+    appliquerRegleDesBornes(false);
 }
 
 void TForm1::Edit3Exit(TObject*) {
     siVide(*Edit3, "1");
-    appliquerRegleDesBornes(*this, false);
+    appliquerRegleDesBornes(false);
 }
 
 void TForm1::Edit4Exit(TObject*) {
     siVide(*Edit4, "99");
-    appliquerRegleDesBornes(*this, true);
+    appliquerRegleDesBornes(true);
 }
 
-void TForm1::TrackBar1Exit(TObject*) { appliquerRegleDesBornes(*this, false); }
+void TForm1::TrackBar1Exit(TObject*) { appliquerRegleDesBornes(false); }
 
 void TForm1::TrackBar1Change(TObject*) { Label7->SetCaption(rtl::IntToStr(TrackBar1->Position())); }
 

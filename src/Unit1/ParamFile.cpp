@@ -8,7 +8,7 @@ namespace Unit1 {
 
 namespace {
 
-std::string cheminParametres(const std::string& nom) { return dossierParam + nom + ".param"; }
+std::string cheminParametres(const std::string& nom) { return dossierParam + nom + suffixeParam; }
 
 void ecrireParametres(const std::string& nom, const Parametres& valeurs) {
     rtl::SafeRewrite fichier(cheminParametres(nom));
@@ -19,7 +19,7 @@ void ecrireParametres(const std::string& nom, const Parametres& valeurs) {
 }  // namespace
 
 void TForm1::creerParametres(const std::string& nom) {
-    ecrireParametres(nom, {"non", "1", "C", "1", "5", "40", "0", "99", "oui"});
+    ecrireParametres(nom, parametresNouvelEleve);
 }
 
 void TForm1::sauverParametres(const std::string& nom) { ecrireParametres(nom, parametres); }

@@ -17,6 +17,11 @@ std::string operateurMontre(const std::string& entree) { return entree == "oui" 
 // Once a game is over its frame is hidden, until the next one is prepared.
 bool partieFinie(const TForm1& f) { return !f.GroupBox1->Visible(); }
 
+bool bornesLisibles(const TForm1& f) {
+    return rtl::TryStrToInt(f.Edit4->Text()) && rtl::TryStrToInt(f.Edit3->Text()) &&
+           rtl::TryStrToInt(f.ComboBox2->Text());
+}
+
 }  // namespace
 
 void TForm1::MenuItem8Click(TObject*) {
@@ -27,6 +32,7 @@ void TForm1::MenuItem8Click(TObject*) {
     // the panel is left without a new game.
     Fini->Hide();
     Param->Show();
+    Param->TakeFocus();
     sauveResultat();
     if (estEleve(joueur)) afficherParam();
     else lcl::ShowMessage("Choisissez un joueur SVP.");
@@ -35,32 +41,36 @@ void TForm1::MenuItem8Click(TObject*) {
 // Each label after its bar: moving a bar writes the bar's position into its
 // label, and the label shows the entry as stored.
 void TForm1::afficherParam() {
-    ComboBox3->SetItemIndex(parametres[2] == "C" ? 0 : 1);
-    ComboBox2->SetText(parametres[3]);
-    TrackBar1->SetPosition(rtl::StrToInt(parametres[4]));
-    Label7->SetCaption(parametres[4]);
-    TrackBar2->SetPosition(rtl::StrToInt(parametres[5]) / 10);
-    Label6->SetCaption(parametres[5] + " %");
-    Edit3->SetText(parametres[6]);
-    Edit4->SetText(parametres[7]);
-    ComboBox4->SetText(operateurMontre(parametres[8]));
+    ComboBox3->SetItemIndex(parametres[parametre::typeSuite] == "C" ? 0 : 1);
+    ComboBox2->SetText(parametres[parametre::ecart]);
+    TrackBar1->SetPosition(rtl::StrToInt(parametres[parametre::nbCases]));
+    Label7->SetCaption(parametres[parametre::nbCases]);
+    TrackBar2->SetPosition(rtl::StrToInt(parametres[parametre::pourcentVides]) / 10);
+    Label6->SetCaption(parametres[parametre::pourcentVides] + " %");
+    Edit3->SetText(parametres[parametre::borneBasse]);
+    Edit4->SetText(parametres[parametre::borneHaute]);
+    ComboBox4->SetText(operateurMontre(parametres[parametre::afficherOperateur]));
     Param->Show();
 }
 
 void TForm1::quitterParam() {
-    parametres[2] = ComboBox3->Text() == croissante ? "C" : "D";
-    parametres[3] = ComboBox2->Text();
-    parametres[4] = rtl::IntToStr(TrackBar1->Position());
-    parametres[5] = rtl::IntToStr(TrackBar2->Position() * 10);
-    parametres[6] = Edit3->Text();
-    parametres[7] = Edit4->Text();
-    parametres[8] = ComboBox4->Text();
+    // The fields' exits apply the range rule only to a control that had the
+    // focus: a bar moved by the mouse wheel has not been through it. A text
+    // that is no number is left for differenciation to refuse.
+    if (bornesLisibles(*this)) appliquerRegleDesBornes(true);
+    parametres[parametre::typeSuite] = ComboBox3->Text() == croissante ? "C" : "D";
+    parametres[parametre::ecart] = ComboBox2->Text();
+    parametres[parametre::nbCases] = rtl::IntToStr(TrackBar1->Position());
+    parametres[parametre::pourcentVides] = rtl::IntToStr(TrackBar2->Position() * 10);
+    parametres[parametre::borneBasse] = Edit3->Text();
+    parametres[parametre::borneHaute] = Edit4->Text();
+    parametres[parametre::afficherOperateur] = ComboBox4->Text();
     differenciation();
 }
 
 void TForm1::BitBtn10Click(TObject*) {
     effacerCases(nbCases);
-    parametres[0] = "oui";
+    parametres[parametre::mode] = "oui";
     quitterParam();
     sauverParametres(joueur);
     jouer();
@@ -70,7 +80,7 @@ void TForm1::BitBtn10Click(TObject*) {
 // The panel is not read: what was changed on it is dropped.
 void TForm1::BitBtn5Click(TObject*) {
     effacerCases(nbCases);
-    parametres[0] = "non";
+    parametres[parametre::mode] = "non";
     sauverParametres(joueur);
     jouer();
     Param->Hide();
@@ -80,9 +90,11 @@ void TForm1::BitBtn5Click(TObject*) {
 void TForm1::BitBtn7Click(TObject*) {
     Param->Hide();
     if (partieFinie(*this)) Fini->Show();
-    if (temps > 99) return;
-    Timer2->SetEnabled(true);
-    BitBtn6->Show();
+    if (temps <= 99) {
+        Timer2->SetEnabled(true);
+        BitBtn6->Show();
+    }
+    Param->GiveFocusBack();
 }
 
 }  // namespace Unit1

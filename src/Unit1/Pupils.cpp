@@ -1,27 +1,26 @@
 // The pupil register: registering a pupil, choosing one and loading the
 // pupil's file into the lines list.
+#include "Unit1/FileName.h"
 #include "Unit1/Unit1.h"
 #include "rtl/Conversions.h"
 #include "rtl/Folders.h"
 #include "rtl/SafeRewrite.h"
+#include "rtl/TextLines.h"
 #include "rtl/TextFile.h"
 
 namespace Unit1 {
 
 namespace {
 
-// A name that can stand in a file's path inside the data folder, and is not
-// the marker of no pupil: a pupil of that name could never be recorded.
-bool nomPossible(const std::string& nom) {
-    return !nom.empty() && nom != "." && nom != ".." && nom != aucunJoueur &&
-           nom.find('/') == std::string::npos;
-}
+// A name that can name a file of the data folder, and is not the marker of
+// no pupil: a pupil of that name could never be recorded.
+bool nomPossible(const std::string& nom) { return nommeUnFichier(nom) && nom != aucunJoueur; }
 
 // Every name that registers can later have its two files rewritten.
 bool nomInscriptible(const std::string& nom) {
     return nomPossible(nom) && nom != " " && nom != "Inscrire nouveau joueur ici." &&
            rtl::SafeRewrite::Fits(dossierEleves + nom) &&
-           rtl::SafeRewrite::Fits(dossierParam + nom + ".param");
+           rtl::SafeRewrite::Fits(dossierParam + nom + suffixeParam);
 }
 
 }  // namespace
@@ -54,22 +53,26 @@ void TForm1::Edit2DblClick(TObject*) { Edit2->SetText(""); }
 
 void TForm1::ComboBox1Change(TObject*) {
     chargeinfos();
-    if (joueur.find('/') == std::string::npos) chargeParametres(joueur);
+    if (nommeUnFichier(joueur, suffixeParam)) chargeParametres(joueur);
 }
 
 // The file is read once: its first two lines give the level, and then all
 // its lines go to the lines list, as a second reading from the start would.
+// Its lines are held once there, and `ligne` keeps the last one: a long
+// line that it kept before is let go before the rest is read.
 void TForm1::chargeinfos() {
     ListBox1->ClearItems();
     lignesDe.clear();
     joueur = ComboBox1->Text();
     if (!estEleve(joueur)) return;
     rtl::TextReader fichier(dossierEleves + joueur);
-    std::vector<std::string> lignes;
+    rtl::TextLines lignes;
     lignes.push_back(ligne = fichier.ReadLine());
     lignes.push_back(ligne = fichier.ReadLine());
+    ligne.shrink_to_fit();
     niveau = rtl::StrToInt(ligne);
-    while (!fichier.Eof()) lignes.push_back(ligne = fichier.ReadLine());
+    fichier.ReadLines(lignes);
+    if (lignes.size() > 2) ligne = lignes.back();
     fichier.Close();
     ListBox1->SetItems(std::move(lignes));
     BitBtn1->SetEnabled(true);

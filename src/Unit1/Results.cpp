@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Unit1/ResultLines.h"
+#include "Unit1/FileName.h"
 #include "Unit1/Unit1.h"
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
@@ -11,6 +12,7 @@
 #include "rtl/Dates.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SafeRewrite.h"
+#include "rtl/TextLines.h"
 
 namespace Unit1 {
 
@@ -24,14 +26,9 @@ Partie partieEnCours() {
             .borneHaute = borneHaute,
             .texteSens = texteSens,
             .texteOperateur = texteOperateur,
-            .basseParametres = parametres[6],
-            .hauteParametres = parametres[7],
+            .basseParametres = parametres[parametre::borneBasse],
+            .hauteParametres = parametres[parametre::borneHaute],
             .score = score};
-}
-
-// Whether dossierEleves followed by the name can be a pupil's file.
-bool nommeUnFichier(const std::string& nom) {
-    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos;
 }
 
 std::int32_t niveauApres(std::int32_t niveauJoue, std::int32_t points, bool modeNiveaux) {
@@ -46,7 +43,7 @@ std::int32_t niveauApres(std::int32_t niveauJoue, std::int32_t points, bool mode
 void TForm1::sauveResultat() {
     if (score == 0) return;
     const Partie partie = partieEnCours();
-    enregistrer(joueur, parametres[0] == "non" ? ligneNiveau(partie) : ligneParametres(partie));
+    enregistrer(joueur, modeNiveau(parametres) ? ligneNiveau(partie) : ligneParametres(partie));
     score = 0;
 }
 
@@ -79,11 +76,11 @@ void TForm1::enregistrer(const std::string& nom, const std::string& ligne) {
         dejaEnregistre = 1;
         return;
     }
-    const std::int32_t nouveauNiveau = niveauApres(niveau, score, parametres[0] == "non");
+    const std::int32_t nouveauNiveau = niveauApres(niveau, score, modeNiveau(parametres));
     rtl::SafeRewrite fichier(dossierEleves + nom);
     fichier.WriteLine("Ton niveau :");
     fichier.WriteLine(rtl::IntToStr(nouveauNiveau));
-    const std::vector<std::string>& lignes = ListBox1->Items();
+    const rtl::TextLines& lignes = ListBox1->Items();
     for (std::size_t i = 2; i < lignes.size(); ++i) fichier.WriteLine(lignes[i]);
     fichier.WriteLine(ligne);
     fichier.Commit();
@@ -96,7 +93,10 @@ void TForm1::enregistrer(const std::string& nom, const std::string& ligne) {
 
 void TForm1::FormClose(TObject*, lcl::TCloseAction&) {
     const Partie partie = partieEnCours();
-    enregistrer(joueur, parametres[0] == "oui" ? ligneParametres(partie) : ligneFermeture(partie));
+    // Only the "oui" the game writes closes as individual play: a hand-edited
+    // mode gets the close's own line, which names the level and the range played.
+    const bool individuel = parametres[parametre::mode] == "oui";
+    enregistrer(joueur, individuel ? ligneParametres(partie) : ligneFermeture(partie));
 }
 
 void TForm1::MenuItem4Click(TObject*) {

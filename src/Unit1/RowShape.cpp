@@ -45,13 +45,13 @@ void TForm1::leniveau() {
 }
 
 void TForm1::differenciation() {
-    typeSuite = parametres[2];
-    nbCases = nombreDeCasesJouable(rtl::StrToInt(parametres[4]));
-    ecart = ecartJouable(rtl::StrToInt(parametres[3]));
-    pourcentVides = rtl::StrToInt(parametres[5]);
-    borneBasse = rtl::StrToInt(parametres[6]);
-    borneHaute = rtl::StrToInt(parametres[7]);
-    afficherOperateur = parametres[8];
+    typeSuite = parametres[parametre::typeSuite];
+    nbCases = nombreDeCasesJouable(rtl::StrToInt(parametres[parametre::nbCases]));
+    ecart = ecartJouable(rtl::StrToInt(parametres[parametre::ecart]));
+    pourcentVides = rtl::StrToInt(parametres[parametre::pourcentVides]);
+    borneBasse = rtl::StrToInt(parametres[parametre::borneBasse]);
+    borneHaute = rtl::StrToInt(parametres[parametre::borneHaute]);
+    afficherOperateur = parametres[parametre::afficherOperateur];
 }
 
 }  // namespace Unit1

@@ -10,6 +10,7 @@
 #include "lcl/Screen.h"
 #include "rtl/Folders.h"
 #include "rtl/Random.h"
+#include "rtl/SafeRewrite.h"
 
 namespace Unit1 {
 
@@ -18,6 +19,10 @@ void TForm1::FormCreate(TObject*) {
     borneHaute = 99;
     rtl::ForceDirectories(dossierEleves);
     rtl::ForceDirectories(dossierParam);
+    // What rewrites of the two folders' files left when a copy of the game
+    // was ended part-way.
+    rtl::SafeRewrite::RemoveLeftovers(dossierEleves);
+    rtl::SafeRewrite::RemoveLeftovers(dossierParam);
     Toutdebut();
     rtl::Randomize();
     joueur = aucunJoueur;
@@ -51,13 +56,13 @@ void TForm1::Toutdebut() {
 void TForm1::Dimensions() {
     const int w = lcl::Screen::Width();
     const int extra = w > 1024 ? w - 1054 : 0;
-    SetWidth(largeurs[0] + extra);
-    GroupBox1->SetWidth(largeurs[4] + extra);
-    Panel1->SetWidth(largeurs[5] + extra);
-    gauge->SetWidth(largeurs[6] + extra);
-    Param->SetWidth(largeurs[3] + extra);
-    Entree->SetWidth(largeurs[1] + extra);
-    ListBox1->SetWidth(largeurs[2] + extra);
+    SetWidth(largeurs.Form1 + extra);
+    GroupBox1->SetWidth(largeurs.GroupBox1 + extra);
+    Panel1->SetWidth(largeurs.Panel1 + extra);
+    gauge->SetWidth(largeurs.gauge + extra);
+    Param->SetWidth(largeurs.Param + extra);
+    Entree->SetWidth(largeurs.Entree + extra);
+    ListBox1->SetWidth(largeurs.ListBox1 + extra);
     SetScreenCenter(true);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // The game window and the game's state.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "lcl/Timer.h"
 #include "lcl/TrackBar.h"
 #include "Unit1/FontName.h"
+#include "Unit1/Parameters.h"
 #include "rtl/Folders.h"
 
 namespace Unit1 {
@@ -100,14 +100,14 @@ public:
     // Parameter panel.
     void afficherParam();
     void quitterParam();
+    // The range rule on the panel's fields; only the upper-bound field's own
+    // exit, and applying the panel, show its message.
+    void appliquerRegleDesBornes(bool avecMessage);
 };
 
 extern TForm1* Form1;
 
 // ---- The game's state ----
-
-// mode, carried along, direction, step, cells, percent empty, lowest, upper bound, operator
-using Parametres = std::array<std::string, 9>;
 
 #define VARIABLE(type, name, start) extern type name;
 #include "Unit1/State.def"
@@ -119,11 +119,26 @@ inline constexpr lcl::TColor couleurDonnee = 0xFEDFAA;
 inline const std::string aucunJoueur = "null";  // joueur while no pupil is chosen
 inline const std::string dossierEleves = "./Eleves/KOLVAN/";
 inline const std::string dossierParam = "./Eleves/KOLVAN/Param/";
+inline const std::string suffixeParam = ".param";  // after the pupil's name
 
-// Base widths of Form1, Entree, ListBox1, Param, GroupBox1, Panel1, gauge.
-inline constexpr std::array<int, 7> largeurs = {1000, 985, 608, 980, 966, 945, 326};
+// The widths of the window and of the parts that follow the screen's width,
+// as on a screen 1054 pixels wide: Dimensions adds the difference to each,
+// on any screen wider than 1024.
+struct Largeurs {
+    int Form1, Entree, ListBox1, Param, GroupBox1, Panel1, gauge;
+};
+inline constexpr Largeurs largeurs = {.Form1 = 1000,
+                                      .Entree = 985,
+                                      .ListBox1 = 608,
+                                      .Param = 980,
+                                      .GroupBox1 = 966,
+                                      .Panel1 = 945,
+                                      .gauge = 326};
 
-// Whether the name designates a pupil: the one test of the whole program.
+// Whether the name designates a pupil: one that can name a file of the data
+// folder (nommeUnFichier), other than aucunJoueur, whose entry there is not
+// a folder. The one test of the pupil list, the choice of a pupil, "Jouer"
+// and "Paramètres individuels".
 bool estEleve(const std::string& nom);
 // The same test for a name whose entry in the data folder is of a kind
 // already known (symbolic links followed), as the folder's listing gives it.

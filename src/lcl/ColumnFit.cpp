@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "lcl/Text.h"
+
 namespace lcl {
 
 namespace {
@@ -28,12 +30,15 @@ ColumnFit::ColumnFit(GtkTreeView* view, GtkTreeViewColumn* column, GtkCellRender
     signals_.Connect(view_, "size-allocate", G_CALLBACK(onSizeAllocate), this, G_CONNECT_AFTER);
 }
 
+// The widths are those of the lines as shown: cut when they are long.
 void ColumnFit::LinesReplaced() {
     bounds_.clear();
+    bounds_.reserve(lines_.Strings().size());
     widest_ = 0;
     plain_ = true;
-    for (const std::string& line : lines_.Strings()) {
-        bounds_.push_back(bound(line));
+    std::string copy;
+    for (const std::string_view line : lines_.Strings()) {
+        bounds_.push_back(bound(ShownLine(line, copy)));
         widest_ = std::max(widest_, bounds_.back());
     }
     fittedTo_ = -1;
@@ -89,7 +94,7 @@ const ColumnFit::Pair& ColumnFit::pair(gunichar a, gunichar b) {
 
 // The line's width as Pango places plain text: its characters' widths and
 // the kerning of each pair. Null when a pair is not plain.
-std::optional<gint64> ColumnFit::placedWidth(const std::string& line) {
+std::optional<gint64> ColumnFit::placedWidth(std::string_view line) {
     gint64 width = 0;
     gunichar previous = 0;
     for (const char* p = line.data(); p < line.data() + line.size(); p = g_utf8_next_char(p)) {
@@ -116,7 +121,7 @@ const ColumnFit::Character& ColumnFit::character(gunichar c) {
     return known->second;
 }
 
-int ColumnFit::bound(const std::string& line) {
+int ColumnFit::bound(std::string_view line) {
     const char* p = line.data();
     const char* end = p + line.size();
     gint64 width = 0;
@@ -174,9 +179,10 @@ void ColumnFit::fit() {
     // the view by the thousand: they are ranked by the width Pango gives
     // their characters and pairs, and only the widest are measured.
     std::vector<std::pair<gint64, size_t>> wide;  // placed width, row
+    std::string copy;
     for (size_t row = 0; row < bounds_.size(); ++row) {
         if (bounds_[row] + separator < width) continue;
-        const std::optional<gint64> placed = placedWidth(lines_.Strings()[row]);
+        const std::optional<gint64> placed = placedWidth(ShownLine(lines_.Strings()[row], copy));
         if (!placed) return useMeasuredRows(replaced);
         wide.emplace_back(*placed, row);
     }

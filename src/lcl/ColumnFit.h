@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -45,11 +46,11 @@ private:
     Character measure(gunichar c);
     const Pair& pair(gunichar a, gunichar b);
     Pair measure(gunichar a, gunichar b);
-    std::optional<gint64> placedWidth(const std::string& line);
+    std::optional<gint64> placedWidth(std::string_view line);
     void forgetWidths();
     // An upper bound of the line's cell width in pixels; clears plain_ when
     // the line has a character that is not plain.
-    int bound(const std::string& line);
+    int bound(std::string_view line);
     void fit();
     int cellWidth(size_t row) const;
     void useMeasuredRows(bool afresh);

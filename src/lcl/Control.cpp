@@ -35,7 +35,7 @@ void TControl::SetParentFont(bool parentFont) {
 
 void TControl::SetTabOrder(int tabOrder) {
     tabOrder_ = tabOrder;
-    if (parent_ && parent_->client_) parent_->updateFocusChain();
+    if (parent_) parent_->updateFocusChain();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -52,7 +52,9 @@ void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     VisibleChanged();
-    if (parent_) parent_->AlignControls();
+    if (!parent_) return;
+    parent_->AlignControls();
+    if (IsWindowed()) parent_->updateFocusChain();
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -65,6 +67,25 @@ void TControl::SetColor(TColor color) {
     if (color == color_) return;
     color_ = color;
     ColorChanged();
+}
+
+namespace {
+
+bool overlap(const TControl& a, const TControl& b) {
+    return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+           a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+}  // namespace
+
+bool TControl::Covered() const {
+    if (!parent_) return false;
+    const std::vector<TControl*>& siblings = parent_->controls_;
+    auto later = std::find(siblings.begin(), siblings.end(), this);
+    if (later != siblings.end()) ++later;
+    return std::any_of(later, siblings.end(), [this](const TControl* c) {
+        return c->IsWindowed() && c->Visible() && overlap(*this, *c);
+    });
 }
 
 void TControl::Invalidate() const {
@@ -139,6 +160,22 @@ void TWinControl::SetFocus() {
     if (focus_) gtk_widget_grab_focus(focus_);
 }
 
+void TWinControl::RestoreFocus() {
+    if (!focus_ || !GTK_IS_EDITABLE(focus_)) return SetFocus();
+    GtkEditable* editable = GTK_EDITABLE(focus_);
+    gint start = 0, end = 0;
+    gtk_editable_get_selection_bounds(editable, &start, &end);
+    const gint caret = gtk_editable_get_position(editable);
+    gtk_widget_grab_focus(focus_);
+    gtk_editable_select_region(editable, caret == start ? end : start, caret);
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled() || c->Covered()) return false;
+    return focus_ != nullptr;
+}
+
 void TWinControl::insertControl(TControl* control) {
     controls_.push_back(control);
     if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
@@ -178,11 +215,14 @@ void TWinControl::restack() {
 }
 
 // The keyboard goes through the children in their tab order; those without
-// one follow in creation order.
+// one follow in creation order. A child that a later one covers is passed
+// over, as the pointer passes over it.
 void TWinControl::updateFocusChain() {
+    if (!client_) return;
     std::vector<TWinControl*> chain;
     for (TControl* c : controls_)
-        if (auto* win = dynamic_cast<TWinControl*>(c)) chain.push_back(win);
+        if (auto* win = dynamic_cast<TWinControl*>(c); win && !win->Covered())
+            chain.push_back(win);
     std::stable_sort(chain.begin(), chain.end(), [](TWinControl* a, TWinControl* b) {
         return unsigned(a->TabOrder()) < unsigned(b->TabOrder());
     });
@@ -193,7 +233,10 @@ void TWinControl::updateFocusChain() {
 }
 
 void TWinControl::BoundsChanged() {
-    if (Parent()) Parent()->placeChild(this);
+    if (Parent()) {
+        Parent()->placeChild(this);
+        Parent()->updateFocusChain();
+    }
     AlignControls();
 }
 

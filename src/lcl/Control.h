@@ -56,6 +56,9 @@ public:
     // those without one (-1) follow in creation order.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
+    // Whether a later windowed sibling that is shown lies over part of this
+    // control: it then takes neither clicks nor keys.
+    bool Covered() const;
 
     // Windowed controls have their own X window and stack above the painted
     // ones of the same parent.
@@ -130,7 +133,14 @@ public:
     int ControlCount() const { return int(controls_.size()); }
 
     bool Focused() const;
+    // Selects the whole text of an edit, as the keyboard moving in does.
     void SetFocus();
+    // The focus given back to a control that had it: its text keeps the
+    // caret and the selection it had.
+    void RestoreFocus();
+    // Whether the control could hold the keyboard: it and its parents shown,
+    // enabled, and none of them covered.
+    bool CanFocus() const;
 
     // The keyboard focus went from this control to another one of the same
     // window; a window that merely loses the focus (a box opens over it)

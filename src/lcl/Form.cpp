@@ -11,6 +11,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     box_ = gtk_vbox_new(FALSE, 0);
     GtkWidget* client = gtk_fixed_new();
+    style::ClientArea(client);
     gtk_widget_add_events(client, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
     gtk_box_pack_end(GTK_BOX(box_), client, TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(window), box_);
@@ -87,7 +88,7 @@ void TForm::Close() {
 }
 
 void TForm::focusEntered(TWinControl* control) {
-    TWinControl* previous = activeAlive_.expired() ? nullptr : active_;
+    TWinControl* previous = ActiveControl();
     active_ = control;
     activeAlive_ = control->Alive();
     if (previous && previous != control) previous->DoExit();

@@ -39,6 +39,11 @@ public:
     // unless the handler raised an error or asked for caNone.
     void Close();
 
+    // The control that holds the keyboard focus, or held it last: a control
+    // hidden with the focus keeps being the active one until another takes
+    // it; a control destroyed is none.
+    TWinControl* ActiveControl() const { return activeAlive_.expired() ? nullptr : active_; }
+
     // Once, when Create has built the components of the layout.
     TNotifyEvent OnCreate;
     // The window manager asked to close the window (see Close).

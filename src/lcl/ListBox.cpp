@@ -21,7 +21,7 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
 }
 
 // The view lets the list go while it changes: it takes the new one whole.
-void TListBox::SetItems(std::vector<std::string> items) {
+void TListBox::SetItems(rtl::TextLines items) {
     gtk_tree_view_set_model(view_, nullptr);
     lines_.Replace(std::move(items));
     gtk_tree_view_set_model(view_, lines_.Model());

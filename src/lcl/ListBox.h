@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "lcl/ColumnFit.h"
 #include "lcl/Control.h"
@@ -8,14 +7,15 @@
 
 namespace lcl {
 
-// A list of lines; each keeps its bytes, GTK shows a valid UTF-8 copy. A list
-// of any length is filled at a cost that grows with its length alone.
+// A list of lines; each keeps its bytes, GTK shows a valid UTF-8 copy, cut
+// when the line is many times wider than the list. Lines of any number and
+// length are kept and shown at a cost that grows with their bytes alone.
 class TListBox : public TWinControl {
 public:
     explicit TListBox(TComponent* owner);
 
-    const std::vector<std::string>& Items() const { return lines_.Strings(); }
-    void SetItems(std::vector<std::string> items);
+    const rtl::TextLines& Items() const { return lines_.Strings(); }
+    void SetItems(rtl::TextLines items);
     void ClearItems() { SetItems({}); }
 
 protected:

@@ -1,6 +1,9 @@
 #include "lcl/Panel.h"
 
+#include <utility>
 #include <vector>
+
+#include "lcl/Form.h"
 
 namespace lcl {
 
@@ -11,11 +14,36 @@ void line(cairo_t* cr, double x1, double y1, double x2, double y2) {
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
 }
+
+// The window the control is in, if it is in one.
+TForm* formOf(TControl& control) {
+    for (TControl* c = &control; c; c = c->Parent())
+        if (auto* form = dynamic_cast<TForm*>(c)) return form;
+    return nullptr;
+}
 }  // namespace
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
     GtkWidget* fixed = gtk_fixed_new();
     Build(fixed, nullptr, fixed);
+}
+
+void TPanel::TakeFocus() {
+    TForm* form = formOf(*this);
+    if (!form) return;
+    GtkWidget* focused = gtk_window_get_focus(form->Window());
+    if (focused && gtk_widget_is_ancestor(focused, Handle())) return;
+    focusBefore_ = form->ActiveControl();
+    focusBeforeAlive_ = focusBefore_ ? focusBefore_->Alive() : std::weak_ptr<void>();
+    // With nothing in the panel to take it, no control keeps the focus.
+    if (!gtk_widget_child_focus(Handle(), GTK_DIR_TAB_FORWARD))
+        gtk_window_set_focus(form->Window(), nullptr);
+}
+
+void TPanel::GiveFocusBack() {
+    TWinControl* before = std::exchange(focusBefore_, nullptr);
+    if (!focusBeforeAlive_.expired() && before->CanFocus()) before->RestoreFocus();
+    focusBeforeAlive_.reset();
 }
 
 void TPanel::PaintSurface(cairo_t* cr) {

@@ -16,11 +16,20 @@ public:
     // Between two cells.
     void SetChildGap(int gap);
 
+    // A panel shown over other controls takes the keyboard from them: the
+    // focus goes to its first control in tab order, and the control that had
+    // it is kept in mind, unless the focus is in the panel already.
+    void TakeFocus();
+    // The focus goes back to the control kept in mind, if it can take it.
+    void GiveFocusBack();
+
 protected:
     void PaintSurface(cairo_t* cr) override;
     void AlignControls() override;
 
 private:
+    TWinControl* focusBefore_ = nullptr;
+    std::weak_ptr<void> focusBeforeAlive_;
     bool oneRow_ = false;
     int margin_ = 0;
     int gap_ = 0;

@@ -1,5 +1,7 @@
 #include "lcl/StringListModel.h"
 
+#include <utility>
+
 #include "lcl/Text.h"
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // The GObject: its rows are the strings, an iterator holds a row's index.
 struct LclStringList {
     GObject parent;
-    std::vector<std::string>* strings;
+    rtl::TextLines* strings;
     gint stamp;
 };
 
@@ -24,7 +26,7 @@ G_DEFINE_TYPE_WITH_CODE(LclStringList, lcl_string_list, G_TYPE_OBJECT,
 LclStringList* self(GtkTreeModel* model) { return reinterpret_cast<LclStringList*>(model); }
 
 void lcl_string_list_init(LclStringList* list) {
-    list->strings = new std::vector<std::string>();
+    list->strings = new rtl::TextLines();
     list->stamp = gint(g_random_int());
 }
 
@@ -57,7 +59,9 @@ void lcl_string_list_tree_model_init(GtkTreeModelIface* iface) {
     };
     iface->get_value = [](GtkTreeModel* model, GtkTreeIter* iter, gint, GValue* value) {
         g_value_init(value, G_TYPE_STRING);
-        g_value_set_string(value, lcl::DisplayText((*self(model)->strings)[rowOf(iter)]).c_str());
+        std::string copy;
+        const std::string_view shown = lcl::ShownLine((*self(model)->strings)[rowOf(iter)], copy);
+        g_value_take_string(value, g_strndup(shown.data(), shown.size()));
     };
     iface->iter_next = [](GtkTreeModel* model, GtkTreeIter* iter) {
         return setIter(model, iter, rowOf(iter) + 1);
@@ -84,13 +88,14 @@ namespace lcl {
 StringListModel::StringListModel()
     : model_(GTK_TREE_MODEL(g_object_new(lcl_string_list_get_type(), nullptr))) {}
 
-const std::vector<std::string>& StringListModel::Strings() const {
+const rtl::TextLines& StringListModel::Strings() const {
     return *self(model_.get())->strings;
 }
 
-void StringListModel::Replace(std::vector<std::string> texts) {
+// The old lines leave with `texts`: a string moved into keeps its buffer.
+void StringListModel::Replace(rtl::TextLines texts) {
     LclStringList* list = self(model_.get());
-    *list->strings = std::move(texts);
+    std::swap(*list->strings, texts);
     ++list->stamp;
 }
 

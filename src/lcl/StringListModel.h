@@ -1,24 +1,23 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include <gtk/gtk.h>
 
 #include "lcl/Owners.h"
+#include "rtl/TextLines.h"
 
 namespace lcl {
 
-// A GTK list model of one text column over strings kept here, each shown as
-// its valid UTF-8 copy. A row costs GTK nothing until it asks for it.
+// A GTK list model of one text column over lines kept here, each shown as
+// a list shows a line (ShownLine). A row costs GTK nothing until it asks
+// for it.
 class StringListModel {
 public:
     StringListModel();
 
     GtkTreeModel* Model() const { return model_.get(); }
-    const std::vector<std::string>& Strings() const;
+    const rtl::TextLines& Strings() const;
 
     // No view may watch the model meanwhile: it would not hear of the change.
-    void Replace(std::vector<std::string> texts);
+    void Replace(rtl::TextLines texts);
 
 private:
     owned::Object<GtkTreeModel> model_;

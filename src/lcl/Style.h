@@ -15,6 +15,9 @@ namespace style {
 // Once GTK has started: every font loaded once, not once more for its metrics.
 void ShareFontsWithMetrics();
 
+// A window's client area: the controls in it keep GTK's own look, whatever
+// theme the desktop names; the menus and message boxes keep the theme's.
+void ClientArea(GtkWidget* client);
 // The ground of a widget with its own window (panels, the window's client area).
 void Ground(GtkWidget* widget, TColor color);
 // The ground of a field's text area (entries, lists).

@@ -33,7 +33,7 @@ int takeRadix(std::string_view& digits) {
 
 }  // namespace
 
-std::int32_t StrToInt(std::string_view text) {
+std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     std::string_view rest = text;
     rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     const bool negative = rest.starts_with('-');
@@ -47,9 +47,14 @@ std::int32_t StrToInt(std::string_view text) {
     const std::uint64_t limit =
         std::uint64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
     if (rest.empty() || error != std::errc{} || end != rest.data() + rest.size() || magnitude > limit)
-        throw EConvertError("\"" + std::string(text) + "\" is an invalid integer");
+        return std::nullopt;
     const auto value = static_cast<std::int64_t>(magnitude);
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    if (const std::optional<std::int32_t> value = TryStrToInt(text)) return *value;
+    throw EConvertError("\"" + std::string(text) + "\" is an invalid integer");
 }
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace rtl {
 // after "$" or "0x", octal after "&", binary after "%"; the value must fit in
 // 32 bits. Anything else raises EConvertError "\"<text>\" is an invalid integer".
 std::int32_t StrToInt(std::string_view text);
+// The same conversion, with no value for a text that StrToInt refuses.
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
 std::string IntToStr(std::int64_t value);
 

@@ -4,6 +4,7 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "rtl/Folders.h"
 #include "rtl/InOutFailure.h"
 
 namespace rtl {
@@ -20,6 +22,13 @@ namespace {
 // The private folder made beside the target, and the new file in it.
 constexpr std::string_view workFolderTemplate = "/.rewrite-XXXXXX";
 constexpr std::string_view newFileName = "/new";
+
+// A name that the template gives.
+bool isWorkFolderName(std::string_view name) {
+    const std::string_view made = workFolderTemplate.substr(1);
+    const std::size_t fixed = made.find('X');
+    return name.size() == made.size() && name.substr(0, fixed) == made.substr(0, fixed);
+}
 
 std::string folderOf(const std::string& path) {
     const std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(path.c_str()),
@@ -51,7 +60,6 @@ bool SafeRewrite::Fits(const std::string& path) {
 SafeRewrite::SafeRewrite(std::string path)
     : path_(std::move(path)),
       folder_(folderOf(path_)),
-      workFolder_(folder_ + std::string(workFolderTemplate)),
       fd_(-1),
       file_(nullptr) {
     // A link in the target's place is replaced, never written through.
@@ -63,11 +71,7 @@ SafeRewrite::SafeRewrite(std::string path)
     // As opening the old file for writing would refuse.
     if (replacing && access(path_.c_str(), W_OK) != 0) RaiseInOutError("Cannot open", path_, errno);
 
-    if (!g_mkdtemp_full(workFolder_.data(), 0700)) {
-        const int error = errno;
-        workFolder_.clear();
-        fail("Cannot create a temporary file beside", error);
-    }
+    makeWorkFolder();
     tempPath_ = workFolder_ + std::string(newFileName);
     // Made with 0666 under the umask, as any new file; an old file's
     // permissions are then given to it.
@@ -84,6 +88,49 @@ SafeRewrite::SafeRewrite(std::string path)
     }
     file_ = fdopen(fd_, "w");
     if (!file_) fail("Cannot write", errno);
+}
+
+// The private folder is locked for as long as it exists: a clean-up that
+// finds it locked leaves it to its rewrite. A clean-up may take the folder
+// in the moment between its making and its locking: then another is made.
+// Where folders cannot be locked, no clean-up can lock them either.
+void SafeRewrite::makeWorkFolder() {
+    for (int attempt = 1;; ++attempt) {
+        workFolder_ = folder_ + std::string(workFolderTemplate);
+        if (!g_mkdtemp_full(workFolder_.data(), 0700)) {
+            const int error = errno;
+            workFolder_.clear();
+            fail("Cannot create a temporary file beside", error);
+        }
+        lock_ = open(workFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock_ == -1) return;
+        int locked = flock(lock_, LOCK_EX);
+        while (locked != 0 && errno == EINTR) locked = flock(lock_, LOCK_EX);
+        GStatBuf there;
+        if (locked != 0 || g_lstat(workFolder_.c_str(), &there) == 0) return;
+        close(lock_);
+        lock_ = -1;
+        workFolder_.clear();  // removed by the clean-up: not ours to remove
+        if (attempt == 3) fail("Cannot create a temporary file beside", ENOENT);
+    }
+}
+
+void SafeRewrite::RemoveLeftovers(const std::string& folder) {
+    const int parent = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent == -1) return;
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        if (!isWorkFolderName(entry.name)) continue;
+        const int work =
+            openat(parent, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (work == -1) continue;
+        if (flock(work, LOCK_EX | LOCK_NB) == 0) {
+            unlinkat(work, std::string(newFileName.substr(1)).c_str(), 0);
+            // Anything else in it was not put there by a rewrite: it stays.
+            unlinkat(parent, entry.name.c_str(), AT_REMOVEDIR);
+        }
+        close(work);
+    }
+    close(parent);
 }
 
 SafeRewrite::~SafeRewrite() { abandon(); }
@@ -103,6 +150,8 @@ void SafeRewrite::abandon() noexcept {
         g_rmdir(workFolder_.c_str());
         workFolder_.clear();
     }
+    if (lock_ != -1) close(lock_);
+    lock_ = -1;
 }
 
 void SafeRewrite::fail(const char* action, int error) {

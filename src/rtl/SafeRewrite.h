@@ -12,13 +12,18 @@ namespace rtl {
 // raises EInOutError and leaves the target exactly as it was; the new file
 // and its folder are removed when the rewrite is not committed. Should the
 // program die part-way, the target is whole, old or new, and whatever is
-// left over sits in a folder, never beside the target as a file of its own.
-// A symbolic link in the target's place is replaced, never written through.
+// left over sits in a folder, never beside the target as a file of its own,
+// until RemoveLeftovers. A symbolic link in the target's place is replaced,
+// never written through.
 class SafeRewrite {
 public:
     explicit SafeRewrite(std::string path);
     // Whether the file system can name both the file and its temporary one.
     static bool Fits(const std::string& path);
+    // Removes from the folder what rewrites that died part-way left there,
+    // and nothing that a rewrite under way, in any process, still uses: each
+    // rewrite holds a lock on its private folder, which ends with it.
+    static void RemoveLeftovers(const std::string& folder);
     ~SafeRewrite();
     SafeRewrite(const SafeRewrite&) = delete;
     SafeRewrite& operator=(const SafeRewrite&) = delete;
@@ -27,6 +32,7 @@ public:
     void Commit();
 
 private:
+    void makeWorkFolder();
     [[noreturn]] void fail(const char* action, int error);
     void abandon() noexcept;  // closes and removes the new file and its folder
 
@@ -36,6 +42,7 @@ private:
     std::string tempPath_;    // the new file; empty once renamed or removed
     int fd_;
     std::FILE* file_;  // over fd_
+    int lock_ = -1;    // the work folder, locked while it is there
 };
 
 }  // namespace rtl

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "rtl/InOutFailure.h"
@@ -83,6 +84,38 @@ std::string TextReader::ReadLine() {
         }
         line.push_back(static_cast<char>(c));
     }
+}
+
+// Read a block at a time, each line's bytes go straight to `lines`, which
+// has room for the rest of the file from the start.
+void TextReader::ReadLines(TextLines& lines) {
+    std::FILE* file = openFile();
+    struct stat status {};
+    const off_t at = ftello(file);
+    if (fstat(fileno(file), &status) == 0 && at >= 0 && status.st_size > at)
+        lines.ReserveBytes(std::size_t(status.st_size - at));
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    char block[1 << 16];
+    bool inLine = false;   // the last of `lines` goes on in what follows
+    bool afterCr = false;  // an LF that follows ends no line of its own
+    for (std::size_t got; (got = fread_unlocked(block, 1, sizeof block, file)) > 0;) {
+        const char* p = block;
+        const char* const end = block + got;
+        while (p < end) {
+            if (afterCr) {
+                afterCr = false;
+                if (*p == '\n' && ++p == end) break;
+            }
+            const char* const lineEnd = std::find_if(p, end, isLineEnd);
+            const std::string_view part(p, std::size_t(lineEnd - p));
+            inLine ? lines.AppendToLast(part) : lines.push_back(part);
+            inLine = lineEnd == end;
+            if (inLine) break;
+            afterCr = *lineEnd == '\r';
+            p = lineEnd + 1;
+        }
+    }
+    checkRead();
 }
 
 void TextReader::Close() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/TextLines.h"
+
 namespace rtl {
 
 // A text file opened for reading. A line ends at LF, CR or CR LF; the last
@@ -20,6 +22,10 @@ public:
     bool Eof();
     // Past the end, returns the empty text without error.
     std::string ReadLine();
+    // Every line left, as ReadLine would give them until Eof, added to
+    // `lines`; each costs its bytes there and nothing on the way, however
+    // long it is.
+    void ReadLines(TextLines& lines);
     void Close();
 
 private:

@@ -25,6 +25,8 @@ import unittest
 
 PROGRAM = None
 TITLE = "Compléter des suites numériques."
+# What the pupil list shows while no pupil is chosen.
+ASKING = "Qui joue ?"
 
 START_TIMEOUT = 30.0
 TIMEOUT = 15.0
@@ -68,6 +70,17 @@ def run(*command, check=True, timeout=TIMEOUT):
 
 def xdotool(*args, check=True):
     return run("xdotool", *args, check=check).stdout.decode(errors="replace")
+
+
+def click_at(x, y, clicks=1):
+    """Clicks at a point of the screen, clicks times in a row."""
+    xdotool("mousemove", "--sync", str(x), str(y), "click", "--repeat", str(clicks), "1")
+
+
+def click(widget, clicks=1):
+    """Clicks the middle of a widget, clicks times in a row."""
+    x, y, width, height = widget.place
+    click_at(x + width // 2, y + height // 2, clicks)
 
 
 # --- the session: one X client held open, and a D-Bus session on demand ---
@@ -497,10 +510,67 @@ class Game:
     def type(self, text):
         xdotool("type", "--clearmodifiers", "--delay", "20", text)
 
-    def click(self, x, y, button=1):
-        """Clicks at x, y relative to the game window."""
-        left, top = self.geometry()[:2]
-        xdotool("mousemove", "--sync", str(left + x), str(top + y), "click", str(button))
+    def menu(self, *keys):
+        """Opens the first menu of the menu bar from the keyboard, then presses the keys."""
+        self.focus()
+        self.key("F10")
+        self.wait(lambda: len(self.windows()) > 1, "F10 to open the first menu")
+        self.key(*keys)
+
+    # the game's steps
+
+    def find_button(self, name):
+        """The showing push button of that name, or None."""
+        return next(self.widgets().find("push button", name), None)
+
+    def button(self, name):
+        """The showing push button of that name, once there is one."""
+        return self.wait(lambda: self.find_button(name), f"the button {name!r}")
+
+    def click_button(self, name, clicks=1):
+        click(self.button(name), clicks)
+
+    def choose(self, name, shows=ASKING):
+        """Chooses the pupil by typing the name into the pupil list, in place of what it
+        shows, and waits for the pupil's file to load."""
+        def field():
+            return next((text for combo in self.widgets().find("combo box")
+                         for text in combo.find("text") if text.text == shows), None)
+        pupils = self.wait(field, f"the pupil list showing {shows!r}")
+        self.focus()
+        click(pupils)
+        self.key("ctrl+a")
+        self.type(name)
+        self.wait(lambda: f"Tu es {name} " in self.title(self.window), f"{name}'s file loaded")
+
+    def row(self, count=None):
+        """The row's cells, once a row shows (of count cells, when given)."""
+        def shown():
+            found = cells(self.widgets())
+            return found if found and count in (None, len(found)) else None
+        return self.wait(shown, "a row" if count is None else f"a row of {count} cells")
+
+    def play_row(self, row, clicks=1):
+        """Types the row's missing numbers, clicks "Vérifier" (clicks times in a row) and waits
+        for the next row; gives the row's numbers."""
+        texts = [cell.text for cell in row]
+        values = answers(texts)
+        for cell, text, value in zip(row, texts, values):
+            if not text:
+                click(cell)
+                self.type(str(value))
+        self.click_button("Vérifier", clicks)
+        # The next row replaces the answers typed.
+        self.wait(lambda: [c.text for c in cells(self.widgets())] not in ([str(v) for v in values], []),
+                  "the next row")
+        return values
+
+    def message_box(self, widgets=None):
+        """The message box that shows, the only one: from widgets, else read afresh."""
+        shown = [w for w in (widgets or self.widgets()).children if w.showing and w.role == "alert"]
+        if len(shown) != 1:
+            raise AssertionError(f"one message box, not {shown}")
+        return shown[0]
 
     # accessibility
 
@@ -526,6 +596,28 @@ class Game:
 WIDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "widgets.py")
 
 
+def pupil_list(widgets, shows=ASKING):
+    """The pupil list: the one combo box whose text is shows."""
+    found = [combo for combo in widgets.find("combo box")
+             if [text.text for text in combo.find("text")] == [shows]]
+    if len(found) != 1:
+        raise AssertionError(f"one pupil list showing {shows!r}, not {found}")
+    return found[0]
+
+
+def cells(widgets):
+    """The row's cells, left to right: the showing entries that are no combo box's."""
+    return sorted(widgets.find("text", outside="combo box"), key=lambda cell: cell.place[0])
+
+
+def answers(texts):
+    """The whole row from its given cells: an arithmetic sequence."""
+    given = [(i, int(t)) for i, t in enumerate(texts) if t]
+    (i, first), (j, second) = given[0], given[-1]
+    step = (second - first) // (j - i)
+    return [first + (k - i) * step for k in range(len(texts))]
+
+
 class Widget:
     """One node of the accessible tree that widgets.py prints."""
 
@@ -539,8 +631,9 @@ class Widget:
         self.place = tuple(node["place"]) if "place" in node else None
         self.children = [Widget(child) for child in node["children"]]
 
-    def find(self, role, name=None, showing=True):
-        """Descendants of a role (and name), depth first.
+    def find(self, role, name=None, showing=True, outside=None):
+        """Descendants of a role (and name), depth first, leaving out what widgets of the
+        role outside hold.
 
         With showing, hidden widgets and what they hold are left out, except
         menus and their items: those of a closed menu or combo box are not
@@ -549,9 +642,15 @@ class Widget:
         for child in self.children:
             if showing and not child.showing and child.role not in ("menu", "menu item"):
                 continue
+            if child.role == outside:
+                continue
             if child.role == role and (name is None or child.name == name):
                 yield child
-            yield from child.find(role, name, showing)
+            yield from child.find(role, name, showing, outside)
+
+    def label_lines(self):
+        """The lines of its labels' texts, label after label."""
+        return [line for label in self.find("label") for line in label.text.splitlines()]
 
     def __repr__(self):
         return f"<{self.role} {self.name!r}>"

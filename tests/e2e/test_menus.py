@@ -25,17 +25,13 @@ class MenuTest(unittest.TestCase):
                              MENUS)
             self.assertEqual([m.name for m in menus], list(MENUS), "menus from left to right")
 
-            g.focus()
-            g.key("F10")
-            g.wait(lambda: len(g.windows()) > 1, "F10 to open the first menu")
-            g.key("Right", "Right", "Down", "Return")
+            g.menu("Right", "Right", "Down", "Return")
             boxes = g.wait(lambda: g.windows_titled(ABOUT_TITLE), "the about box")
             self.assertEqual(len(boxes), 1)
 
             shown = [w for w in g.widgets().children if w.showing and w.name != game.TITLE]
             self.assertEqual(len(shown), 1, f"one window besides the game's: {shown}")
-            lines = [line for label in shown[0].find("label") for line in label.text.splitlines()]
-            self.assertEqual(lines, ABOUT_LINES)
+            self.assertEqual(shown[0].label_lines(), ABOUT_LINES)
             self.assertEqual([b.name for b in shown[0].find("push button")], ["OK"])
 
             g.key("Return")

@@ -16,15 +16,6 @@ TOO_SMALL = ["Le nombre choisit est trop petit.", "Il faut réduire le nombre de
              "ou choisir un nombre supérieur à 50.", "Je conseille un minimum de 75."]
 
 
-def centre(widget):
-    x, y, width, height = widget.place
-    return x + width // 2, y + height // 2
-
-
-def click_at(x, y, repeat=1):
-    game.xdotool("mousemove", "--sync", str(x), str(y), "click", "--repeat", str(repeat), "1")
-
-
 def panel_of(tree, role, name):
     """The panel that holds a showing widget of that role and name (each control of the
     game sits in a box of its own)."""
@@ -43,18 +34,6 @@ def fields(panel, role):
                   key=lambda w: w.place[0])
 
 
-def row(tree):
-    """The texts of the row's cells, left to right: the panel of boxes that each hold one edit."""
-    for child in tree.children:
-        if len(child.children) >= 5 and all([w.role for w in box.children] == ["text"]
-                                            for box in child.children):
-            return [box.children[0].text for box in sorted(child.children, key=lambda b: b.place[0])]
-        found = row(child)
-        if found:
-            return found
-    return None
-
-
 def operator_ink(g):
     """Dark pixels inside the ellipse that frames the operator, clear of its outline."""
     shot = g.screenshot()
@@ -65,66 +44,55 @@ def operator_ink(g):
 class ParamPanelTest(unittest.TestCase):
     def test_set_from_a_game_then_played(self):
         with game.Game(FILES, accessible=True) as g:
-            g.focus()
-            pupils = next(c for c in g.widgets().find("combo box")
-                          if [t.text for t in c.find("text")] == ["Qui joue ?"])
-            click_at(*centre(next(pupils.find("text"))))
-            g.key("ctrl+a")
-            g.type("Lina")
-            self.click(g, "Jouer")
-            self.click(g, "Commencer")
-            g.wait(lambda: self.button(g, "Vérifier"), "the game to start")
+            g.choose("Lina")
+            g.click_button("Jouer")
+            g.click_button("Commencer")
+            g.button("Vérifier")
             self.assertGreater(operator_ink(g), 0, "level 3 shows its operator")
 
-            g.focus()
-            g.key("F10")
-            g.wait(lambda: len(g.windows()) > 1, "F10 to open the first menu")
-            g.key("Right", "Down", "Return")
+            g.menu("Right", "Down", "Return")
             panel = g.wait(lambda: panel_of(g.widgets(), "push button", "Ne pas différencier"),
                            "the parameter panel")
-            self.assertIsNone(self.button(g, "Vérifier"), "the game paused")
+            self.assertIsNone(g.find_button("Vérifier"), "the game paused")
             lower, upper = fields(panel, "text")
             self.assertEqual((lower.text, upper.text), ("0", "99"))
             direction, step, operator = fields(panel, "combo box")
             self.assertEqual([t.text for t in step.find("text")], ["1"])
             self.assertEqual(operator.name, "oui")
 
-            click_at(*centre(next(step.find("text"))), repeat=2)
+            game.click(next(step.find("text")), clicks=2)
             g.type("10")
-            click_at(*centre(lower), repeat=2)
+            game.click(lower, clicks=2)
             g.type("10")
-            click_at(*centre(upper), repeat=2)
+            game.click(upper, clicks=2)
             g.type("50")
             g.key("Tab")
             box = g.wait(lambda: g.windows_titled(BOX_TITLE), "the message on leaving the field")[0]
-            shown = [w for w in g.widgets().children if w.showing and w.role == "alert"]
-            self.assertEqual(len(shown), 1, f"one message: {shown}")
-            self.assertEqual([line for label in shown[0].find("label") for line in label.text.splitlines()],
-                             TOO_SMALL)
+            self.assertEqual(g.message_box().label_lines(), TOO_SMALL)
             g.focus(box)
             g.key("Return")
             g.wait(lambda: not g.windows_titled(BOX_TITLE), "OK to close the message")
             panel = panel_of(g.widgets(), "push button", "Ne pas différencier")
             self.assertEqual([w.text for w in fields(panel, "text")], ["10", "75"])
 
-            click_at(*centre(operator))
+            game.click(operator)
             item = g.wait(lambda: next(g.widgets().find("menu item", "non"), None),
                           "the operator's choices")
-            click_at(*centre(item))
+            game.click(item)
             g.wait(lambda: fields(panel_of(g.widgets(), "push button", "Ne pas différencier"),
                                   "combo box")[2].name == "non", "non chosen")
 
             before = g.tree()
-            self.click(g, "Différencier avec ces paramètres")
-            g.wait(lambda: self.button(g, "Commencer"), "a game prepared")
+            g.click_button("Différencier avec ces paramètres")
+            g.button("Commencer")
             self.assertEqual(game.tree_changes(before, g.tree()),
                              {f"{KOLVAN}/Param/Lina.param": "content changed to "
                               + repr(b"oui\n1\nC\n10\n5\n50\n10\n75\nnon\n")})
             self.assertEqual(g.tree()[f"{KOLVAN}/Lina"][0], LINA, "nothing scored, nothing recorded")
 
-            self.click(g, "Commencer")
-            g.wait(lambda: self.button(g, "Vérifier"), "the first row")
-            cells = row(g.widgets())
+            g.click_button("Commencer")
+            g.button("Vérifier")
+            cells = [cell.text for cell in g.row()]
             self.assertEqual(len(cells), 5)
             given = [(i, int(text)) for i, text in enumerate(cells) if text]
             self.assertEqual(len(given), 2, cells)
@@ -132,13 +100,6 @@ class ParamPanelTest(unittest.TestCase):
             self.assertEqual(len(starts), 1, f"step 10 increasing: {cells}")
             self.assertTrue(10 <= starts.pop() < 25, cells)
             self.assertEqual(operator_ink(g), 0, "no operator shown")
-
-    @staticmethod
-    def button(g, name):
-        return next(g.widgets().find("push button", name), None)
-
-    def click(self, g, name):
-        click_at(*centre(g.wait(lambda: self.button(g, name), f"the button {name}")))
 
 
 if __name__ == "__main__":

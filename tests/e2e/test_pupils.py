@@ -10,20 +10,10 @@ ADAM = "Ton niveau :\n3\nTes résultats :\n5-3-12 -> Niveau 2 (D) 0 à 99 : 8 po
 FILES = {f"{KOLVAN}/adam": ADAM.encode(), f"{KOLVAN}/Param": FOLDER}
 NEW_PUPIL = "Ton niveau :\n1\nTes résultats :\n".encode()
 NEW_PARAMETERS = b"non\n1\nC\n1\n5\n40\n0\n99\noui\n"
-ASKING = "Qui joue ?"
 
 
 def caption(name, level):
     return f" Compléter des suites de nombres. Tu es {name} et tu joues au niveau {level}."
-
-
-def centre(widget):
-    x, y, width, height = widget.place
-    return x + width // 2, y + height // 2
-
-
-def click_at(x, y, repeat=1):
-    game.xdotool("mousemove", "--sync", str(x), str(y), "click", "--repeat", str(repeat), "1")
 
 
 class PupilsTest(unittest.TestCase):
@@ -33,10 +23,10 @@ class PupilsTest(unittest.TestCase):
             widgets = g.widgets()
             field = self.only(w for w in widgets.find("text") if w.text == "Inscrire nouveau joueur ici.")
             g.focus()
-            click_at(*centre(field), repeat=2)
+            game.click(field, clicks=2)
             g.wait(lambda: self.texts(g) >= {""}, "the double click to empty the field")
             g.type("Lina")
-            click_at(*centre(self.only(widgets.find("push button", "Inscrire"))))
+            game.click(self.only(widgets.find("push button", "Inscrire")))
 
             g.wait(lambda: f"{KOLVAN}/Param/Lina.param" in g.tree(), "the parameter file")
             after = g.tree()
@@ -45,26 +35,22 @@ class PupilsTest(unittest.TestCase):
             self.assertEqual(after[f"{KOLVAN}/Lina"][0], NEW_PUPIL)
             self.assertEqual(after[f"{KOLVAN}/Param/Lina.param"][0], NEW_PARAMETERS)
 
-            pupils = self.pupil_list(g.widgets())
-            self.assertEqual([t.text for t in pupils.find("text")], [ASKING])
+            pupils = game.pupil_list(g.widgets())
             self.assertEqual([i.name for i in pupils.find("table cell", showing=False)], ["adam", "Lina"])
             self.assertIn("Lina", self.texts(g), "the field keeps the name")
 
             # The drop-down, opened with its arrow; Lina clicked in it.
             x, y, width, height = pupils.place
-            click_at(x + width - 10, y + height // 2)
+            game.click_at(x + width - 10, y + height // 2)
             item = g.wait(lambda: next((i for i in g.widgets().find("table cell", "Lina")), None),
                           "the drop-down to show Lina")
-            click_at(*centre(item))
+            game.click(item)
             g.wait(lambda: g.title(g.window) == caption("Lina", 1), "Lina's level in the title")
             self.assertEqual(self.lines(g), ["Ton niveau :", "1", "Tes résultats :"])
 
             # adam, typed in place of Lina, letter by letter.
-            text = self.only(self.pupil_list(g.widgets(), "Lina").find("text"))
-            click_at(*centre(text))
-            g.key("ctrl+a")
-            g.type("adam")
-            g.wait(lambda: g.title(g.window) == caption("adam", 3), "adam's level in the title")
+            g.choose("adam", shows="Lina")
+            self.assertEqual(g.title(g.window), caption("adam", 3))
             self.assertEqual(self.lines(g), ADAM.splitlines())
             self.assertEqual(game.tree_changes(after, g.tree()), {}, "choosing writes nothing")
 
@@ -72,10 +58,6 @@ class PupilsTest(unittest.TestCase):
         found = list(widgets)
         self.assertEqual(len(found), 1, f"one widget, not {found}")
         return found[0]
-
-    def pupil_list(self, widgets, shows=ASKING):
-        return self.only(combo for combo in widgets.find("combo box")
-                         if [t.text for t in combo.find("text")] == [shows])
 
     @staticmethod
     def texts(g):

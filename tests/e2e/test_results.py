@@ -6,7 +6,6 @@ import unittest
 
 import game
 from game import FOLDER, setUpModule, tearDownModule  # noqa: F401
-from test_timed_game import button, cells, click, play_row
 
 KOLVAN = "Eleves/KOLVAN"
 MARCH_5_2012 = "@2012-03-05 10:00:00"
@@ -18,41 +17,24 @@ GIVEN_UP = ["Le fichier de Lina n'a pas pu être écrit :", "ce résultat n'est 
 
 
 def quit_from_the_menu(g):
-    g.focus()
-    g.key("F10")
-    g.wait(lambda: len(g.windows()) > 1, "F10 to open the first menu")
-    g.key("Down", "Down", "Down", "Return")
+    g.menu("Down", "Down", "Down", "Return")
 
 
 def change_pupil_from_the_menu(g):
-    g.focus()
-    g.key("F10")
-    g.wait(lambda: len(g.windows()) > 1, "F10 to open the first menu")
-    g.key("Down", "Down", "Return")
+    g.menu("Down", "Down", "Return")
 
 
 def close_the_window(g):
     g.close_by_window_manager()
 
 
-def choose(g, name, shown="Qui joue ?"):
-    """Chooses the pupil by typing the name into the pupil list, which shows its text."""
-    pupils = g.wait(lambda: next((t for t in g.widgets().find("text") if t.text == shown), None),
-                    f"the pupil list showing {shown!r}")
-    g.focus()
-    click(pupils)
-    g.key("ctrl+a")
-    g.type(name)
-    g.wait(lambda: f"Tu es {name} " in g.title(g.window), f"{name}'s file loaded")
-
-
 def choose_and_score_one_row(g, name, clicks=1):
     """Chooses the pupil, starts a game and finds one row right, clicking "Vérifier" clicks
     times in a row."""
-    choose(g, name)
-    click(button(g, "Jouer"))
-    click(button(g, "Commencer"))
-    play_row(g, g.wait(lambda: cells(g.widgets()) or None, "the first row"), clicks)
+    g.choose(name)
+    g.click_button("Jouer")
+    g.click_button("Commencer")
+    g.play_row(g.row(), clicks)
 
 
 class NothingToRecordTest(unittest.TestCase):
@@ -121,10 +103,6 @@ class FailedRecordingTest(unittest.TestCase):
         g.focus(box)
         return box
 
-    def box_lines(self):
-        shown = next(w for w in self.g.widgets().children if w.showing and w.role == "alert")
-        return [line for label in shown.find("label") for line in label.text.splitlines()]
-
     def fail_the_recording(self):
         """Lina scores a point, her file gives way to a folder of her name, and "Quitter" in
         the menu meets the error box."""
@@ -162,13 +140,13 @@ class FailedRecordingTest(unittest.TestCase):
         self.wait_for_no_box("Escape to close the error box")
         change_pupil_from_the_menu(g)
         self.box()
-        self.assertEqual(self.box_lines(), GIVEN_UP)
+        self.assertEqual(g.message_box().label_lines(), GIVEN_UP)
         g.key("Return")
         self.wait_for_no_box("Return to close the message")
         self.make_writable_again()
         before = g.tree()
-        choose(g, "Tom", shown="Lina")
-        click(button(g, "Jouer"))
+        g.choose("Tom", shows="Lina")
+        g.click_button("Jouer")
         quit_from_the_menu(g)
         self.assertEqual(g.wait_for_end(), 0)
         self.assertEqual(game.tree_changes(before, g.tree()), {},

@@ -7,7 +7,6 @@ from game import FOLDER, Link, setUpModule, tearDownModule  # noqa: F401
 
 KOLVAN = "Eleves/KOLVAN"
 MADE = ["Eleves", KOLVAN, f"{KOLVAN}/Param"]
-ASKING = "Qui joue ?"
 
 # Pupil files hold bytes that a rewrite would change: CRLF, no final newline,
 # Latin-1, nothing at all.
@@ -45,12 +44,9 @@ CASES = [
 ]
 
 
-def pupil_list(widgets):
-    """The items of the one pupil list, showing its prompt, in their order."""
-    lists = [combo for combo in widgets.find("combo box")
-             if [t.text for t in combo.find("text")] == [ASKING]]
-    assert len(lists) == 1, f"one pupil list showing {ASKING!r}"
-    return [item.name for item in lists[0].find("table cell", showing=False)]
+def pupils(widgets):
+    """The items of the pupil list, in their order."""
+    return [item.name for item in game.pupil_list(widgets).find("table cell", showing=False)]
 
 
 class StartupTest(unittest.TestCase):
@@ -68,7 +64,7 @@ class StartupTest(unittest.TestCase):
                 ("fr_FR.UTF-8", ["Alice", "bob", ".cache", "carl", "émile", "éric", "Eve", "Zoé"]),
                 ("C.UTF-8", [".cache", "Alice", "bob", "carl", "Eve", "Zoé", "émile", "éric"])]:
             with self.subTest(locale), game.Game(files, accessible=True, locale=locale) as g:
-                self.assertEqual(pupil_list(g.widgets()), order)
+                self.assertEqual(pupils(g.widgets()), order)
 
     def check_startup(self, case):
         g = game.Game(case["files"], accessible=True)
@@ -79,7 +75,7 @@ class StartupTest(unittest.TestCase):
             made = {folder: "made folder" for folder in MADE if folder not in before}
             self.assertEqual(game.tree_changes(before, g.tree()), made)
 
-            items = pupil_list(widgets)
+            items = pupils(widgets)
             self.assertEqual(len(items), len(case["items"]), f"pupil list {items}")
             self.assertEqual(set(items), case["items"])
             self.assertEqual([i for i in items if i in case["order"]], case["order"])

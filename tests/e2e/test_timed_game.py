@@ -20,69 +20,9 @@ END_PANEL = ["Continuer", "Autre joueur", "Quitter"]
 PUPIL_FILE = "Eleves/KOLVAN/Lina"
 
 
-def click(widget, clicks=1):
-    """Clicks the middle of a widget."""
-    x, y, width, height = widget.place
-    game.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
-                 "click", "--repeat", str(clicks), "1")
-
-
-def cells(widgets):
-    """The row's cells, left to right: the showing entries that are no combo box's."""
-    found = []
-
-    def walk(widget):
-        for child in widget.children:
-            if child.showing and child.role != "combo box":
-                if child.role == "text":
-                    found.append(child)
-                walk(child)
-
-    walk(widgets)
-    return sorted(found, key=lambda cell: cell.place[0])
-
-
 def line_lists(widgets):
     """The tables that list lines, shown or not: those of no combo box's drop-down."""
-    found = []
-
-    def walk(widget):
-        for child in widget.children:
-            if child.role != "combo box":
-                if child.role == "table":
-                    found.append(child)
-                walk(child)
-
-    walk(widgets)
-    return found
-
-
-def answers(texts):
-    """The whole row from its given cells: an arithmetic sequence."""
-    given = [(i, int(t)) for i, t in enumerate(texts) if t]
-    (i, first), (j, second) = given[0], given[-1]
-    step = (second - first) // (j - i)
-    return [first + (k - i) * step for k in range(len(texts))]
-
-
-def button(g, name):
-    return g.wait(lambda: next(g.widgets().find("push button", name), None), f"the button {name!r}")
-
-
-def play_row(g, row, clicks=1):
-    """Types the row's missing numbers, clicks "Vérifier" (clicks times in a row) and waits
-    for the next row."""
-    texts = [cell.text for cell in row]
-    values = answers(texts)
-    for cell, text, value in zip(row, texts, values):
-        if not text:
-            click(cell)
-            g.type(str(value))
-    click(button(g, "Vérifier"), clicks)
-    # The next row replaces the answers typed.
-    g.wait(lambda: [c.text for c in cells(g.widgets())] not in ([str(v) for v in values], []),
-           "the next row")
-    return values
+    return list(widgets.find("table", showing=False, outside="combo box"))
 
 
 class TimedGameTest(unittest.TestCase):
@@ -90,9 +30,6 @@ class TimedGameTest(unittest.TestCase):
         self.g = game.Game(accessible=True, faketime=FAST_CLOCK)
         self.g.start()
         self.addCleanup(self.g.stop)
-
-    def button(self, name):
-        return button(self.g, name)
 
     @staticmethod
     def end_panel_shown(widgets):
@@ -108,27 +45,13 @@ class TimedGameTest(unittest.TestCase):
         g = self.g
         field = next(t for t in g.widgets().find("text") if t.text == "Inscrire nouveau joueur ici.")
         g.focus()
-        click(field, clicks=2)
+        game.click(field, clicks=2)
         g.type(name)
-        click(self.button("Inscrire"))
+        g.click_button("Inscrire")
         g.wait(lambda: os.path.exists(os.path.join(g.folder, PUPIL_FILE)), "the pupil file")
 
-        pupils = g.wait(lambda: next((t for t in g.widgets().find("text") if t.text == "Qui joue ?"), None),
-                        "the pupil list asking who plays")
-        click(pupils)
-        g.key("ctrl+a")
-        g.type(name)
+        g.choose(name)
         g.wait(lambda: [t.rows for t in g.widgets().find("table")] == [3], "the pupil's three lines")
-
-    def row(self, count):
-        """The row's cells, once it shows count of them."""
-        def shown():
-            found = cells(self.g.widgets())
-            return found if len(found) == count else None
-        return self.g.wait(shown, f"a row of {count} cells")
-
-    def play_row(self, count):
-        return play_row(self.g, self.row(count))
 
     def test_a_whole_game_and_the_next(self):
         g = self.g
@@ -136,10 +59,10 @@ class TimedGameTest(unittest.TestCase):
         registered = self.read_file()
         self.assertEqual(registered, "Ton niveau :\n1\nTes résultats :\n".encode())
 
-        click(self.button("Jouer"))
-        click(self.button("Commencer"))
+        g.click_button("Jouer")
+        g.click_button("Commencer")
         for _ in range(ROWS_RIGHT):
-            values = self.play_row(5)
+            values = g.play_row(g.row(5))
             self.assertEqual(values[1] - values[0], 1, "level 1 counts up by one")
         self.assertEqual(g.title(g.window),
                          " Compléter des suites de nombres. Tu es Lina et tu joues au niveau 1.")
@@ -148,10 +71,10 @@ class TimedGameTest(unittest.TestCase):
         self.assertEqual(self.read_file(), registered, "recorded only after the message")
         widgets = g.widgets()
         self.assertFalse(self.end_panel_shown(widgets), "the end panel after the message")
-        self.assertEqual(cells(widgets), [], "the cells are gone")
-        message = next(w for w in widgets.children if w.showing and w.role == "alert")
+        self.assertEqual(game.cells(widgets), [], "the cells are gone")
+        message = g.message_box(widgets)
         self.assertEqual([label.text for label in message.find("label")], [END_MESSAGE])
-        click(next(message.find("push button", "OK")))
+        game.click(next(message.find("push button", "OK")))
         g.wait(lambda: not g.windows_titled(BOX_TITLE), "the message to close")
 
         g.wait(lambda: self.end_panel_shown(g.widgets()), "the end panel")
@@ -164,9 +87,9 @@ class TimedGameTest(unittest.TestCase):
         self.assertEqual([t.rows for t in line_lists(g.widgets())], [4],
                          "the lines list holds the file as rewritten")
 
-        click(self.button("Continuer"))
-        click(self.button("Commencer"))
-        values = answers([cell.text for cell in self.row(5)])
+        g.click_button("Continuer")
+        g.click_button("Commencer")
+        values = game.answers([cell.text for cell in g.row(5)])
         self.assertEqual(values[1] - values[0], -1, "level 2 counts down by one")
         self.assertFalse(self.end_panel_shown(g.widgets()))
 

@@ -57,6 +57,7 @@ const StrToIntCase kStrToIntCases[] = {
 TEST(StrToIntTest, AcceptsIntegersAndRefusesTheRest) {
     for (const StrToIntCase& c : kStrToIntCases) {
         SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
+        EXPECT_EQ(rtl::TryStrToInt(c.text), c.value);
         if (c.value) {
             EXPECT_EQ(rtl::StrToInt(c.text), *c.value);
             continue;

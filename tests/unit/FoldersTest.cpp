@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Files.h"
 #include "TempFolder.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Files.h"
+#include "HeldRewrite.h"
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
@@ -29,13 +31,6 @@ using ::testing::IsEmpty;
 
 const char kOld[] = "old line 1\r\nold line 2\n";
 
-std::vector<std::string> EntryNames(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The entries that a listing of pupils would take for files: all but folders.
 std::vector<std::string> FileNames(const std::string& folder) {
     std::vector<std::string> names;
@@ -43,6 +38,13 @@ std::vector<std::string> FileNames(const std::string& folder) {
         if (entry.kind != rtl::EntryKind::Folder) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The whole rewrite: the one line written, then committed.
+void RewriteWith(const std::string& path, const std::string& line) {
+    rtl::SafeRewrite rewrite(path);
+    rewrite.WriteLine(line);
+    rewrite.Commit();
 }
 
 mode_t Mode(const std::string& path) {
@@ -76,11 +78,7 @@ TEST_F(SafeRewriteTest, CommitReplacesTheTargetKeepingItsPermissions) {
 
 TEST_F(SafeRewriteTest, CommitCreatesAMissingTargetUnderTheUmask) {
     const mode_t savedMask = umask(027);
-    {
-        rtl::SafeRewrite rewrite(target_);
-        rewrite.WriteLine("first");
-        rewrite.Commit();
-    }
+    RewriteWith(target_, "first");
     umask(savedMask);
     EXPECT_EQ(ReadBytes(target_), "first\n");
     EXPECT_EQ(Mode(target_), 0640u);
@@ -128,9 +126,7 @@ TEST_F(SafeRewriteTest, ReplacesALinkAndNeverWritesThroughIt) {
     WriteBytes(outside, kOld);
     for (const std::string& leadsTo : {outside, folder_.File("absent.txt")}) {
         ASSERT_EQ(symlink(leadsTo.c_str(), target_.c_str()), 0);
-        rtl::SafeRewrite rewrite(target_);
-        rewrite.WriteLine("new");
-        rewrite.Commit();
+        RewriteWith(target_, "new");
         EXPECT_FALSE(std::filesystem::is_symlink(target_)) << leadsTo;
         EXPECT_EQ(ReadBytes(target_), "new\n");
         EXPECT_EQ(ReadBytes(outside), kOld);
@@ -142,13 +138,7 @@ TEST_F(SafeRewriteTest, ReplacesALinkAndNeverWritesThroughIt) {
 TEST_F(SafeRewriteTest, ReadOnlyFolderRaisesAndLeavesTheTarget) {
     WriteBytes(target_, kOld);
     ReadOnlyFolder readOnly(folder_.Path());
-    EXPECT_THROW(
-        {
-            rtl::SafeRewrite rewrite(target_);
-            rewrite.WriteLine("new");
-            rewrite.Commit();
-        },
-        rtl::EInOutError);
+    EXPECT_THROW(RewriteWith(target_, "new"), rtl::EInOutError);
     EXPECT_EQ(ReadBytes(target_), kOld);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
 }
@@ -159,13 +149,7 @@ TEST_F(SafeRewriteTest, AFileThatRefusesWritingRaisesAndIsKept) {
     WriteBytes(target_, kOld);
     ASSERT_EQ(chmod(target_.c_str(), 0444), 0);
     UnprivilegedUser user({folder_.Path()});
-    EXPECT_THROW(
-        {
-            rtl::SafeRewrite rewrite(target_);
-            rewrite.WriteLine("new");
-            rewrite.Commit();
-        },
-        rtl::EInOutError);
+    EXPECT_THROW(RewriteWith(target_, "new"), rtl::EInOutError);
     EXPECT_EQ(ReadBytes(target_), kOld);
     EXPECT_EQ(Mode(target_), 0444u);
     EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
@@ -222,6 +206,48 @@ TEST_F(SafeRewriteTest, AKilledRewriteLeavesTheTargetWholeAndNoFileBesideIt) {
         ASSERT_THAT(FileNames(folder_.Path()), ElementsAre("pupils.txt")) << "round " << round;
     }
     EXPECT_GT(EntryNames(folder_.Path()).size(), 1u) << "some kills came part-way";
+
+    // Beside the leftovers, a rewrite under way in another process: the
+    // clean-up removes every leftover and leaves that one, which then commits.
+    HeldRewrite underWay(target_, {"under way"});
+    ASSERT_TRUE(underWay.Begun()) << "the rewrite did not begin";
+    rtl::SafeRewrite::RemoveLeftovers(folder_.Path());
+    const std::vector<std::string> left = EntryNames(folder_.Path());
+    EXPECT_TRUE(underWay.LetGo()) << "the rewrite under way failed";
+    ASSERT_EQ(left.size(), 2u) << "a leftover stayed, or the rewrite under way lost its folder";
+    EXPECT_EQ(left[0].rfind(".rewrite-", 0), 0u) << left[0];
+    EXPECT_EQ(ReadBytes(target_), "under way\n");
+    EXPECT_THAT(EntryNames(folder_.Path()), ElementsAre("pupils.txt"));
+}
+
+// Only what a rewrite makes, as it makes it: a folder of the template's
+// name holding at most the new file. Its own name on a file (a pupil's), a
+// link or another folder keeps every entry.
+TEST_F(SafeRewriteTest, RemoveLeftoversTakesOnlyWhatARewriteLeaves) {
+    const std::string f = folder_.Path() + "/";
+    fs::create_directory(f + ".rewrite-Ab12Cd");
+    WriteBytes(f + ".rewrite-Ab12Cd/new", "old line 1\r\nol");
+    fs::create_directory(f + ".rewrite-Ef34Gh");
+    fs::create_directory(f + ".rewrite-Ij56Kl");
+    WriteBytes(f + ".rewrite-Ij56Kl/new", "old");
+    WriteBytes(f + ".rewrite-Ij56Kl/notes", "kept");
+    WriteBytes(f + ".rewrite-Mn78Op", "Ton niveau :\n1\nTes résultats :\n");
+    fs::create_directory(f + "classe");
+    WriteBytes(f + "classe/new", "kept");
+    fs::create_directory_symlink("classe", f + ".rewrite-Qr90St");
+    fs::create_directory(f + ".rewrite-Uv1");
+    WriteBytes(f + ".rewrite-Uv1/new", "kept");
+    fs::create_directory(f + "rewrite-Wx23Yz");
+    WriteBytes(f + "rewrite-Wx23Yz/new", "kept");
+
+    rtl::SafeRewrite::RemoveLeftovers(folder_.Path());
+    EXPECT_THAT(EntryNames(folder_.Path()),
+                ElementsAre(".rewrite-Ij56Kl", ".rewrite-Mn78Op", ".rewrite-Qr90St", ".rewrite-Uv1",
+                            "classe", "rewrite-Wx23Yz"));
+    EXPECT_THAT(EntryNames(f + ".rewrite-Ij56Kl"), ElementsAre("notes"));
+    EXPECT_EQ(ReadBytes(f + ".rewrite-Mn78Op"), "Ton niveau :\n1\nTes résultats :\n");
+    for (const char* kept : {"classe/new", ".rewrite-Uv1/new", "rewrite-Wx23Yz/new"})
+        EXPECT_EQ(ReadBytes(f + kept), "kept") << kept;
 }
 
 // The longest name that fits can be rewritten; one byte more cannot. The
@@ -231,16 +257,11 @@ TEST_F(SafeRewriteTest, FitsTellsWhichNamesCanBeRewritten) {
     std::size_t longest = 0;
     while (rtl::SafeRewrite::Fits(folder_.File(std::string(longest + 1, 'n')))) ++longest;
     EXPECT_EQ(longest, std::size_t(pathconf(folder_.Path().c_str(), _PC_NAME_MAX)));
-    auto rewrite = [](const std::string& path) {
-        rtl::SafeRewrite rewrite(path);
-        rewrite.WriteLine("new");
-        rewrite.Commit();
-    };
     const std::string fits = folder_.File(std::string(longest, 'n'));
     WriteBytes(fits, kOld);
-    rewrite(fits);
+    RewriteWith(fits, "new");
     EXPECT_EQ(ReadBytes(fits), "new\n");
-    EXPECT_THROW(rewrite(folder_.File(std::string(longest + 1, 'n'))), rtl::EInOutError);
+    EXPECT_THROW(RewriteWith(folder_.File(std::string(longest + 1, 'n')), "new"), rtl::EInOutError);
 }
 
 struct FullDiskCase {

@@ -17,6 +17,3 @@ public:
 private:
     std::string path_;
 };
-
-void WriteBytes(const std::string& path, std::string_view bytes);
-std::string ReadBytes(const std::string& path);

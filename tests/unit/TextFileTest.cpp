@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Files.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
 #include "rtl/Exceptions.h"
@@ -63,6 +64,7 @@ std::vector<LinesCase> LinesCases() {
         {"FinalCrLfRead", "a\r\n", {"a"}},
         {"OnlyAnEnd", "\r\n", {""}},
         {"Empty", "", {}},
+        {"ZeroBytes", std::string("a\0b\n\0\n", 6), {std::string("a\0b", 3), std::string(1, '\0')}},
         {"MegabyteLine", Letters(1 << 20) + "\nend", {Letters(1 << 20), "end"}},
         CrLfAcross("CrLfAcross1K", 1024),
         CrLfAcross("CrLfAcross4K", 4096),
@@ -84,6 +86,28 @@ TEST_P(ReadLinesTest, GivesTheLinesThenEof) {
         EXPECT_TRUE(lines[i] == expected[i])
             << "line " << i << " of length " << lines[i].size() << " instead of "
             << expected[i].size() << ", starts " << lines[i].substr(0, 40);
+}
+
+// All the lines at once, as ReadLine would give them one by one: from the
+// start, and after the first line read alone.
+TEST_P(ReadLinesTest, ReadLinesGivesTheSameLines) {
+    TempFolder folder;
+    WriteBytes(folder.File("lines.txt"), GetParam().bytes);
+    for (const bool firstAlone : {false, true}) {
+        rtl::TextReader reader(folder.File("lines.txt"));
+        rtl::TextLines lines;
+        if (firstAlone && !reader.Eof()) lines.push_back(reader.ReadLine());
+        reader.ReadLines(lines);
+        EXPECT_TRUE(reader.Eof());
+        reader.Close();
+        const std::vector<std::string>& expected = GetParam().lines;
+        ASSERT_EQ(lines.size(), expected.size()) << "first line alone: " << firstAlone;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i] == expected[i])
+                << "first line alone: " << firstAlone << "; line " << i << " of length "
+                << lines[i].size() << " instead of " << expected[i].size() << ", starts "
+                << lines[i].substr(0, 40);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, ReadLinesTest, ::testing::ValuesIn(LinesCases()),

@@ -22,7 +22,7 @@ void BareForm::SetUp() {
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     form_ = new TBareForm(lcl::Application);
-    form_->SetBounds(40, 40, 640, 400);
+    form_->SetBounds(40, 40, 720, 400);
     form_->Show();
     Pump(50);
 }

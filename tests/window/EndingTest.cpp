@@ -1,14 +1,14 @@
 // The ways the program ends; each test runs in a process of its own.
 #include <gdk/gdkkeysyms.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "Files.h"
 #include "Harness.h"
+#include "PupilFiles.h"
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
 #include "lcl/Guard.h"
@@ -16,28 +16,13 @@
 
 using harness::GameWindow;
 
-namespace {
-
-// Every file under the folder, by path, with its bytes.
-std::map<std::string, std::string> filesUnder(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-    return files;
-}
-
-}  // namespace
-
 // The end panel's "Quitter" with everything in place for a recording: a
 // pupil with a file and parameters, a scored game not yet recorded and
 // parameters changed in memory. Not a byte of the pupil's files changes.
 TEST_F(GameWindow, QuitterOnTheEndPanelEndsAtOnceAndWritesNothing) {
-    std::ofstream("Eleves/KOLVAN/Alice") << "Ton niveau :\n3\nTes résultats :\n";
-    std::ofstream("Eleves/KOLVAN/Param/Alice.param") << "non\n1\nC\n1\n5\n60\n0\n99\noui\n";
-    const auto before = filesUnder("Eleves");
+    WriteBytes("Eleves/KOLVAN/Alice", "Ton niveau :\n3\nTes résultats :\n");
+    WriteBytes("Eleves/KOLVAN/Param/Alice.param", "non\n1\nC\n1\n5\n60\n0\n99\noui\n");
+    const auto before = pupilfiles::Tree();
     Unit1::joueur = "Alice";
     Unit1::niveau = 3;
     Unit1::score = 7;
@@ -49,7 +34,7 @@ TEST_F(GameWindow, QuitterOnTheEndPanelEndsAtOnceAndWritesNothing) {
 
     form().BitBtn4->Click();
     EXPECT_TRUE(lcl::Application->Terminated());
-    EXPECT_EQ(filesUnder("Eleves"), before);
+    EXPECT_EQ(pupilfiles::Tree(), before);
 }
 
 namespace {

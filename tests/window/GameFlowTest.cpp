@@ -1,15 +1,14 @@
 // A game from "Jouer" to the end panel on the real window. Each state is
 // recognised by what it shows, which cells exist and which timers run.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 
+#include "Files.h"
 #include "Harness.h"
+#include "Messages.h"
 #include "lcl/Dialogs.h"
-#include "lcl/Guard.h"
 #include "rtl/Conversions.h"
 
 using namespace Unit1;
@@ -17,129 +16,60 @@ using harness::GameWindow;
 
 namespace {
 
-const std::string finDePartie = "C'est fini pour cette fois.";
-const std::string garde = "Il faut choisir un joueur\ret entrer dans le jeu.";
+const std::string endMessage = "C'est fini pour cette fois.";
 
-bool shown(const lcl::TControl& c) {
-    for (const lcl::TControl* p = &c; p; p = p->Parent())
-        if (!p->Visible()) return false;
-    return true;
-}
+using harness::Shown;
 
 // Shown and not under the pupil panel, which covers the whole window.
 bool reachable(const lcl::TControl& c, const lcl::TControl& entree) {
-    if (!shown(c)) return false;
+    if (!Shown(c)) return false;
     for (const lcl::TControl* p = &c; p; p = p->Parent())
         if (p == &entree) return true;
-    return !shown(entree);
+    return !Shown(entree);
 }
 
-class Flow : public GameWindow {
+class Flow : public harness::Game {
 protected:
-    void SetUp() override {
-        GameWindow::SetUp();
-        finirLaPause();
-    }
-
-    // Ticks of the pause before the next row, until it ends, without waiting.
-    void finirLaPause() {
-        while (form().Timer4->Enabled()) tick(*form().Timer4);
-    }
-    // The pause ending in its own time.
-    void attendreLaPause() {
-        for (int ms = 0; form().Timer4->Enabled() && ms < 3000; ms += 20) harness::Pump(20);
-        ASSERT_FALSE(form().Timer4->Enabled());
-    }
-    static void tick(lcl::TTimer& timer) {
-        lcl::RunHandler([&] { timer.OnTimer(&timer); });
-        harness::Pump();
-    }
-
-    // Chooses a pupil in the pupil list, making its file first.
-    void choisir(const std::string& nom, int level) {
-        std::ofstream(dossierEleves + nom) << "Ton niveau :\n" << level << "\nTes résultats :\n";
-        // The same text again is no change.
-        if (form().ComboBox1->Text() == nom) form().ComboBox1->SetText("");
-        form().ComboBox1->SetText(nom);
-        ASSERT_EQ(lignesDe, nom);
-    }
-
-    void jouer() { harness::ClickCentre(*form().BitBtn1); }
-    void commencer() { harness::ClickCentre(*form().BitBtn8); }
-    void verifier() { harness::ClickCentre(*form().BitBtn6); }
-
-    // Types the right numbers into the open cells; with a wrong one in the last.
-    void remplir(bool juste = true) {
-        for (int i = 1; i <= nbCases; ++i)
-            if (cell(i)->Color() != couleurDonnee)
-                cell(i)->SetText(rtl::IntToStr(valeurs[size_t(i - 1)] + (juste || i < nbCases ? 0 : 1)));
-    }
-    void trouverLaRangee() {
-        remplir();
-        verifier();
-    }
-    void centiemeTic() {
-        temps = 99;
-        tick(*form().Timer2);
-    }
-
-    void aller(char etat) {
-        switch (etat) {
+    void goTo(char state) {
+        switch (state) {
             case 'E': return;
-            case 'R': return jouer();
-            case 'P': aller('R'); return commencer();
-            case 'W': aller('P'); return trouverLaRangee();
-            case 'F': aller('P'); return centiemeTic();
+            case 'R': return play();
+            case 'P': goTo('R'); return start();
+            case 'W': goTo('P'); return findRow();
+            case 'F': goTo('P'); return endGame();
         }
     }
 
-
     // The state the window is in; '?' for none of them.
-    char etat() {
+    char state() {
         TForm1& f = form();
         const bool t2 = f.Timer2->Enabled(), t4 = f.Timer4->Enabled();
         const int cells = cellsMade();
-        for (const lcl::TWinControl* c : panneaux())
-            if (shown(*c) != harness::OnScreen(c->Handle())) return '?';
-        if (shown(*f.Entree)) return cells == 0 && !t2 ? 'E' : '?';
-        if (shown(*f.Fini))
-            return !shown(*f.GroupBox1) && !shown(*f.BitBtn6) && !shown(*f.BitBtn8) && cells == 0 && !t2
+        for (const lcl::TWinControl* c : panels())
+            if (Shown(*c) != harness::OnScreen(c->Handle())) return '?';
+        if (Shown(*f.Entree)) return cells == 0 && !t2 ? 'E' : '?';
+        if (Shown(*f.Fini))
+            return !Shown(*f.GroupBox1) && !Shown(*f.BitBtn6) && !Shown(*f.BitBtn8) && cells == 0 && !t2
                        ? 'F'
                        : '?';
-        if (!shown(*f.GroupBox1) || cells == 0 || !wholeRow()) return '?';
-        if (shown(*f.BitBtn8) && !shown(*f.BitBtn6) && !shown(*f.Panel1) && !t2) return 'R';
-        if (!shown(*f.BitBtn8) && shown(*f.BitBtn6) && shown(*f.Panel1) && t2) return t4 ? 'W' : 'P';
+        if (!Shown(*f.GroupBox1) || cells == 0 || !wholeRow()) return '?';
+        if (Shown(*f.BitBtn8) && !Shown(*f.BitBtn6) && !Shown(*f.Panel1) && !t2) return 'R';
+        if (!Shown(*f.BitBtn8) && Shown(*f.BitBtn6) && Shown(*f.Panel1) && t2) return t4 ? 'W' : 'P';
         return '?';
     }
-    std::vector<const lcl::TWinControl*> panneaux() {
+    std::vector<const lcl::TWinControl*> panels() {
         TForm1& f = form();
         return {f.Entree, f.GroupBox1, f.Panel1, f.BitBtn8, f.BitBtn6, f.Fini};
     }
-    std::string montre() {
+    std::string whatShows() {
         TForm1& f = form();
         std::string s;
-        for (const lcl::TWinControl* c : panneaux())
-            if (shown(*c)) s += c->Name() + (harness::OnScreen(c->Handle()) ? " " : " (not mapped) ");
+        for (const lcl::TWinControl* c : panels())
+            if (Shown(*c)) s += c->Name() + (harness::OnScreen(c->Handle()) ? " " : " (not mapped) ");
         return s + "shown; " + std::to_string(cellsMade()) + " cells of " + std::to_string(nbCases) +
                (f.Timer2->Enabled() ? "; Timer2" : "") + (f.Timer4->Enabled() ? "; Timer4" : "");
     }
 };
-
-std::string fichier(const std::string& nom) {
-    std::ifstream in(dossierEleves + nom);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> lignes(const std::string& nom) {
-    std::istringstream in(fichier(nom));
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
-bool finitPar(const std::string& s, const std::string& fin) {
-    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
-}
 
 }  // namespace
 
@@ -151,17 +81,17 @@ TEST_F(Flow, Transitions) {
         int level = 3;
     };
     const std::map<std::string, std::function<void()>> events = {
-        {"Jouer", [&] { jouer(); }},
-        {"Jouer, le fichier effacé", [&] { std::filesystem::remove(dossierEleves + "Lina"), jouer(); }},
-        {"Commencer", [&] { commencer(); }},
-        {"Vérifier, la rangée juste", [&] { trouverLaRangee(); }},
-        {"Vérifier, une case fausse", [&] { remplir(false), verifier(); }},
-        {"troisième tic de Timer4", [&] { attendreLaPause(); }},
-        {"centième tic de Timer2", [&] { centiemeTic(); }},
-        {"Niveau précédent", [&] { form().MenuItem5->Click(); }},
-        {"Changer de joueur", [&] { form().MenuItem6->Click(); }},
-        {"Continuer", [&] { harness::ClickCentre(*form().BitBtn2); }},
-        {"Autre joueur", [&] { harness::ClickCentre(*form().BitBtn3); }},
+        {"Jouer", [&] { play(); }},
+        {"Jouer, le fichier effacé", [&] { std::filesystem::remove(dossierEleves + "Lina"), play(); }},
+        {"Commencer", [&] { start(); }},
+        {"Vérifier, la rangée juste", [&] { findRow(); }},
+        {"Vérifier, une case fausse", [&] { fillRow(false), check(); }},
+        {"troisième tic de Timer4", [&] { waitForPause(); }},
+        {"centième tic de Timer2", [&] { endGame(); }},
+        {"Niveau précédent", [&] { previousLevel(); }},
+        {"Changer de joueur", [&] { changePupil(); }},
+        {"Continuer", [&] { playAgain(); }},
+        {"Autre joueur", [&] { otherPupil(); }},
     };
     const Transition table[] = {
         {'E', "Jouer", 'R'},
@@ -194,30 +124,30 @@ TEST_F(Flow, Transitions) {
         SCOPED_TRACE(testing::Message() << t.from << ", " << t.event << " at level " << t.level);
         TearDown();
         SetUp();
-        choisir("Lina", t.level);
-        aller(t.from);
-        ASSERT_EQ(etat(), t.from) << montre();
+        choosePupil("Lina", t.level);
+        goTo(t.from);
+        ASSERT_EQ(state(), t.from) << whatShows();
         const std::vector<std::int32_t> row = valeurs;
-        const std::int32_t start = depart4;
+        const std::int32_t startBefore = depart4;
         messages_.clear();
 
         events.at(t.event)();
-        EXPECT_EQ(etat(), t.to) << montre();
+        EXPECT_EQ(state(), t.to) << whatShows();
         EXPECT_EQ(errors_, std::vector<std::string>{});
 
         const bool lowered = t.event == "Niveau précédent" && t.level > 1 && t.from != 'E';
         EXPECT_EQ(niveau, lowered ? t.level - 1 : t.level);
         if (t.from == 'E' && t.event.rfind("Jouer", 0) != 0)
-            EXPECT_EQ(messages_, std::vector<std::string>{garde});
+            EXPECT_EQ(messages_, std::vector<std::string>{messages::guard});
         else if (t.to == 'F' && t.from != 'F')
-            EXPECT_EQ(messages_, std::vector<std::string>{finDePartie});
+            EXPECT_EQ(messages_, std::vector<std::string>{endMessage});
         else
             EXPECT_EQ(messages_, std::vector<std::string>{});
         if (t.to == 'R' && t.from != 'R') {
             EXPECT_EQ(form().Timer2->Interval(), 3000u);
         }
         if (t.from == 'W' && t.to == 'P') {
-            EXPECT_NE(depart4, start) << "a new row";
+            EXPECT_NE(depart4, startBefore) << "a new row";
         }
         if ((t.from == 'P' || t.from == 'W') && t.from == t.to) {
             EXPECT_EQ(valeurs, row) << "the same row goes on";
@@ -233,57 +163,57 @@ TEST_F(Flow, Transitions) {
 
 // The clock's 100 ticks of 3 s make a game of 300 s.
 TEST_F(Flow, GameEndsOnTheHundredthTick) {
-    choisir("Lina", 1);
-    jouer();
-    commencer();
+    choosePupil("Lina", 1);
+    play();
+    start();
     EXPECT_EQ(form().Timer2->Interval(), 3000u);
     for (int i = 1; i < 100; ++i) tick(*form().Timer2);
     EXPECT_EQ(temps, 99);
-    EXPECT_EQ(etat(), 'P') << montre();
+    EXPECT_EQ(state(), 'P') << whatShows();
     EXPECT_EQ(messages_, std::vector<std::string>{});
     tick(*form().Timer2);
     EXPECT_EQ(temps, 100);
-    EXPECT_EQ(etat(), 'F') << montre();
-    EXPECT_EQ(messages_, std::vector<std::string>{finDePartie});
+    EXPECT_EQ(state(), 'F') << whatShows();
+    EXPECT_EQ(messages_, std::vector<std::string>{endMessage});
 }
 
 // Full gauge and final score, then the message over a hidden game frame,
 // then the end panel.
 TEST_F(Flow, EndOfGameOrder) {
-    choisir("Lina", 1);
-    jouer();
-    commencer();
-    trouverLaRangee();
-    attendreLaPause();
-    trouverLaRangee();
+    choosePupil("Lina", 1);
+    play();
+    start();
+    findRow();
+    waitForPause();
+    findRow();
     ASSERT_EQ(score, 2);
-    finirLaPause();
+    endPause();
 
     const GdkRectangle g = harness::ScreenRect(*form().gauge);
     const int midY = g.y + g.height / 2;
-    const std::string avant = fichier("Lina");
+    const std::string before = ReadBytes(dossierEleves + "Lina");
     bool checked = false;
     lcl::SetMessageSink([&](const std::string& m) {
-        EXPECT_EQ(m, finDePartie);
-        EXPECT_EQ(fichier("Lina"), avant) << "recorded after the message";
-        EXPECT_FALSE(shown(*form().GroupBox1));
+        EXPECT_EQ(m, endMessage);
+        EXPECT_EQ(ReadBytes(dossierEleves + "Lina"), before) << "recorded after the message";
+        EXPECT_FALSE(Shown(*form().GroupBox1));
         EXPECT_FALSE(form().Timer2->Enabled());
         EXPECT_EQ(cellsMade(), 0);
-        EXPECT_FALSE(shown(*form().Fini)) << "the end panel comes after the message";
+        EXPECT_FALSE(Shown(*form().Fini)) << "the end panel comes after the message";
         EXPECT_EQ(harness::ScreenPixel(g.x + g.width - 4, midY), lcl::clLime) << "the full bar";
         int black = 0;
         for (int x = g.x; x < g.x + g.width; ++x) black += harness::ScreenPixel(x, midY) == lcl::clBlack;
         EXPECT_GT(black, 0) << "the score over the bar";
         checked = true;
     });
-    centiemeTic();
+    endGame();
     EXPECT_TRUE(checked);
-    EXPECT_EQ(etat(), 'F') << montre();
+    EXPECT_EQ(state(), 'F') << whatShows();
     const GdkRectangle fini = harness::ScreenRect(*form().Fini);
     EXPECT_EQ(harness::ScreenPixel(fini.x + 10, fini.y + 10), form().Fini->Color());
-    const std::vector<std::string> recorded = lignes("Lina");
+    const std::vector<std::string> recorded = ReadLines(dossierEleves + "Lina");
     ASSERT_EQ(recorded.size(), 4u);
-    EXPECT_TRUE(finitPar(recorded[3], " -> Niveau 1 (C) 0 à 99 : 2 point(s).")) << recorded[3];
+    EXPECT_TRUE(recorded[3].ends_with(" -> Niveau 1 (C) 0 à 99 : 2 point(s).")) << recorded[3];
     EXPECT_EQ(score, 0);
 }
 
@@ -298,62 +228,62 @@ TEST_F(Flow, NiveauPrecedentRecordsTheGameAtTheLowerLevel) {
         SCOPED_TRACE(testing::Message() << c.points << " points");
         TearDown();
         SetUp();
-        choisir("Lina", 7);
-        jouer();
-        commencer();
+        choosePupil("Lina", 7);
+        play();
+        start();
         score = c.points;
-        form().MenuItem5->Click();
-        const std::vector<std::string> recorded = lignes("Lina");
+        previousLevel();
+        const std::vector<std::string> recorded = ReadLines(dossierEleves + "Lina");
         ASSERT_EQ(recorded.size(), 4u);
         EXPECT_EQ(recorded[1], rtl::IntToStr(c.level));
-        EXPECT_TRUE(finitPar(recorded[3], " -> Niveau 6 (C) 0 à 99 : " + rtl::IntToStr(c.points) +
-                                              " point(s)."))
+        EXPECT_TRUE(recorded[3].ends_with(" -> Niveau 6 (C) 0 à 99 : " + rtl::IntToStr(c.points) +
+                                          " point(s)."))
             << recorded[3];
         EXPECT_EQ(niveau, c.level);
         EXPECT_EQ(typeSuite, c.typeSuite) << "the next game is prepared at that level";
-        EXPECT_EQ(etat(), 'R') << montre();
+        EXPECT_EQ(state(), 'R') << whatShows();
     }
 }
 
 TEST_F(Flow, NiveauPrecedentBeforeCommencerRecordsNothing) {
-    choisir("Lina", 4);
-    jouer();
-    const std::string avant = fichier("Lina");
-    form().MenuItem5->Click();
+    choosePupil("Lina", 4);
+    play();
+    const std::string before = ReadBytes(dossierEleves + "Lina");
+    previousLevel();
     EXPECT_EQ(niveau, 3);
     EXPECT_EQ(typeSuite, "C") << "prepared at level 3";
-    EXPECT_EQ(fichier("Lina"), avant);
-    EXPECT_EQ(etat(), 'R') << montre();
+    EXPECT_EQ(ReadBytes(dossierEleves + "Lina"), before);
+    EXPECT_EQ(state(), 'R') << whatShows();
 }
 
 // The recording is the end's last step: when it fails the end panel is
 // already there, and the points wait for another attempt.
 TEST_F(Flow, FailedRecordingAtTheEnd) {
-    choisir("Lina", 1);
-    jouer();
-    commencer();
+    choosePupil("Lina", 1);
+    play();
+    start();
     score = 2;
     std::filesystem::remove(dossierEleves + "Lina");
     std::filesystem::create_directory(dossierEleves + "Lina");
-    centiemeTic();
-    EXPECT_EQ(messages_, std::vector<std::string>{finDePartie});
+    endGame();
+    EXPECT_EQ(messages_, std::vector<std::string>{endMessage});
     EXPECT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(etat(), 'F') << montre();
+    EXPECT_EQ(state(), 'F') << whatShows();
     EXPECT_EQ(score, 2);
 }
 
 // A pause under way at the end ends on its third tick, here while the
 // real message box is open, and makes no row.
 TEST_F(Flow, RowFoundRightJustBeforeTheEnd) {
-    choisir("Lina", 1);
-    aller('W');
-    const std::int32_t start = depart4;
+    choosePupil("Lina", 1);
+    goTo('W');
+    const std::int32_t startBefore = depart4;
     lcl::SetMessageSink(nullptr);
     harness::AnswerNextBox(GTK_RESPONSE_OK, 1500);
-    centiemeTic();
+    endGame();
     EXPECT_FALSE(form().Timer4->Enabled()) << "the pause ended under the box";
-    EXPECT_EQ(depart4, start) << "no row after the end";
-    EXPECT_EQ(etat(), 'F') << montre();
+    EXPECT_EQ(depart4, startBefore) << "no row after the end";
+    EXPECT_EQ(state(), 'F') << whatShows();
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
@@ -361,8 +291,8 @@ TEST_F(Flow, RowFoundRightJustBeforeTheEnd) {
 // "Vérifier" during the pause, a double click among them, only start the
 // pause's count again; the next row scores a point of its own.
 TEST_F(Flow, ARowScoresOnePoint) {
-    choisir("Lina", 1);
-    aller('W');
+    choosePupil("Lina", 1);
+    goTo('W');
     ASSERT_EQ(score, 1);
     const std::vector<std::int32_t> row = valeurs;
     for (int clicks : {1, 2, 1}) {
@@ -373,40 +303,40 @@ TEST_F(Flow, ARowScoresOnePoint) {
         EXPECT_TRUE(form().Timer4->Enabled());
         EXPECT_LT(attente, 2);
     }
-    attendreLaPause();
+    waitForPause();
     ASSERT_NE(valeurs, row);
-    trouverLaRangee();
+    findRow();
     EXPECT_EQ(score, 2);
 }
 
 TEST_F(Flow, ChangerDeJoueurDuringThePause) {
-    choisir("Lina", 1);
-    aller('W');
-    const std::int32_t start = depart4;
-    form().MenuItem6->Click();
-    attendreLaPause();
-    EXPECT_EQ(depart4, start) << "no row";
-    EXPECT_EQ(etat(), 'E') << montre();
+    choosePupil("Lina", 1);
+    goTo('W');
+    const std::int32_t startBefore = depart4;
+    changePupil();
+    waitForPause();
+    EXPECT_EQ(depart4, startBefore) << "no row";
+    EXPECT_EQ(state(), 'E') << whatShows();
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
 // The pause's row fills the cells that "Niveau précédent" has just made,
 // and shows them before "Commencer".
 TEST_F(Flow, NiveauPrecedentDuringThePause) {
-    choisir("Lina", 3);
-    aller('W');
-    form().MenuItem5->Click();
-    ASSERT_EQ(etat(), 'R') << montre();
-    attendreLaPause();
-    EXPECT_TRUE(shown(*form().Panel1));
-    EXPECT_TRUE(shown(*form().BitBtn8));
+    choosePupil("Lina", 3);
+    goTo('W');
+    previousLevel();
+    ASSERT_EQ(state(), 'R') << whatShows();
+    waitForPause();
+    EXPECT_TRUE(Shown(*form().Panel1));
+    EXPECT_TRUE(Shown(*form().BitBtn8));
     EXPECT_FALSE(form().Timer2->Enabled());
     for (int i = 1; i <= nbCases; ++i)
         if (cell(i)->Color() == couleurDonnee) {
             EXPECT_EQ(cell(i)->Text(), rtl::IntToStr(valeurs[size_t(i - 1)]));
         }
-    commencer();
-    EXPECT_EQ(etat(), 'P') << montre();
+    start();
+    EXPECT_EQ(state(), 'P') << whatShows();
 }
 
 TEST_F(Flow, StartOfAGame) {
@@ -427,18 +357,18 @@ TEST_F(Flow, StartOfAGame) {
         SCOPED_TRACE(c.mode + " " + c.sens + " " + std::to_string(c.level));
         TearDown();
         SetUp();
-        choisir("Lina", c.level);
-        parametres[0] = c.mode;
-        parametres[2] = c.sens;
+        choosePupil("Lina", c.level);
+        parametres[parametre::mode] = c.mode;
+        parametres[parametre::typeSuite] = c.sens;
         score = 7;
         temps = 100;
         dejaEnregistre = 1;
-        jouer();
+        play();
         EXPECT_EQ(dejaEnregistre, 0);
         EXPECT_EQ(score, 7) << "preparing leaves the score";
         EXPECT_EQ(temps, 100);
         dejaEnregistre = 1;
-        commencer();
+        start();
         EXPECT_EQ(dejaEnregistre, 0);
         EXPECT_EQ(texteSens, c.texteSens);
         EXPECT_EQ(form().Caption(), c.caption);
@@ -453,68 +383,67 @@ TEST_F(Flow, StartOfAGame) {
 // The start-up pause's row fills cells made before it ends.
 TEST_F(GameWindow, JouerWithinTheStartUpPause) {
     ASSERT_TRUE(form().Timer4->Enabled()) << "start-up took longer than its pause";
-    std::ofstream(dossierEleves + "Lina") << "Ton niveau :\n1\nTes résultats :\n";
-    form().ComboBox1->SetText("Lina");
-    harness::ClickCentre(*form().BitBtn1);
+    choosePupil("Lina", 1);
+    play();
     ASSERT_TRUE(form().BitBtn8->Visible());
     EXPECT_FALSE(form().Panel1->Visible());
-    for (int ms = 0; form().Timer4->Enabled() && ms < 2000; ms += 20) harness::Pump(20);
+    waitForPause();
     EXPECT_TRUE(form().Panel1->Visible());
     EXPECT_TRUE(form().BitBtn8->Visible());
     EXPECT_FALSE(form().Timer2->Enabled());
     EXPECT_EQ(valeurs.size(), 5u);
-    const std::int32_t start = depart4;
-    harness::ClickCentre(*form().BitBtn8);
-    EXPECT_NE(depart4, start) << "Commencer makes the first row";
+    const std::int32_t startBefore = depart4;
+    start();
+    EXPECT_NE(depart4, startBefore) << "Commencer makes the first row";
     EXPECT_TRUE(form().Timer2->Enabled());
 }
 
 // "Jouer" stays enabled after a pupil's file fails to load, and plays nobody.
 TEST_F(Flow, JouerRefusesAPupilWhoseFileCouldNotBeRead) {
-    choisir("Lina", 3);
-    std::ofstream(dossierEleves + "Tom") << "Ton niveau :\ndeux\nTes résultats :\n";
+    choosePupil("Lina", 3);
+    WriteBytes(dossierEleves + "Tom", "Ton niveau :\ndeux\nTes résultats :\n");
     form().ComboBox1->SetText("Tom");
     ASSERT_EQ(errors_, std::vector<std::string>{"\"deux\" is an invalid integer"});
     ASSERT_TRUE(form().BitBtn1->Enabled());
-    jouer();
-    EXPECT_EQ(etat(), 'E') << montre();
+    play();
+    EXPECT_EQ(state(), 'E') << whatShows();
     EXPECT_EQ(messages_, std::vector<std::string>{}) << "silently";
 
-    choisir("Tom", 2);
-    jouer();
-    EXPECT_EQ(etat(), 'R') << montre();
+    choosePupil("Tom", 2);
+    play();
+    EXPECT_EQ(state(), 'R') << whatShows();
 }
 
 // A failing step ends the handler there; the steps before it stay done.
 TEST_F(Flow, ErrorEndsTheHandlerAtItsStep) {
-    choisir("Lina", 1);
-    aller('F');
-    parametres[0] = "oui";
-    parametres[4] = "x";
-    harness::ClickCentre(*form().BitBtn2);
+    choosePupil("Lina", 1);
+    goTo('F');
+    parametres[parametre::mode] = "oui";
+    parametres[parametre::nbCases] = "x";
+    playAgain();
     EXPECT_EQ(errors_, std::vector<std::string>{"\"x\" is an invalid integer"});
-    EXPECT_FALSE(shown(*form().Fini));
-    EXPECT_TRUE(shown(*form().GroupBox1));
-    EXPECT_FALSE(shown(*form().BitBtn8)) << "as it was";
+    EXPECT_FALSE(Shown(*form().Fini));
+    EXPECT_TRUE(Shown(*form().GroupBox1));
+    EXPECT_FALSE(Shown(*form().BitBtn8)) << "as it was";
     EXPECT_FALSE(form().Timer2->Enabled());
     EXPECT_EQ(cellsMade(), 0);
 
     errors_.clear();
-    form().MenuItem6->Click();
-    ASSERT_EQ(etat(), 'E') << montre();
+    changePupil();
+    ASSERT_EQ(state(), 'E') << whatShows();
     form().GroupBox1->Hide();
-    jouer();
+    play();
     EXPECT_EQ(errors_, std::vector<std::string>{"\"x\" is an invalid integer"});
     EXPECT_TRUE(form().GroupBox1->Visible());
-    EXPECT_TRUE(shown(*form().Entree));
+    EXPECT_TRUE(Shown(*form().Entree));
     EXPECT_TRUE(form().BitBtn1->Enabled());
 }
 
 TEST_F(Flow, VerifierWithoutCellsDoesNothing) {
-    choisir("Lina", 0);
-    jouer();
+    choosePupil("Lina", 0);
+    play();
     EXPECT_EQ(nbCases, 0);
-    commencer();
+    start();
     form().BitBtn6->Click();
     EXPECT_EQ(score, 0);
     EXPECT_FALSE(form().Timer4->Enabled());
@@ -524,21 +453,21 @@ TEST_F(Flow, VerifierWithoutCellsDoesNothing) {
 // Whatever a pupil clicks, in whatever order, the row is made once, the
 // end panel never hides a prepared game and nothing fails.
 TEST_F(Flow, NoSequenceOfCommandsBreaksTheRowOrThePanels) {
-    choisir("Lina", 4);
+    choosePupil("Lina", 4);
     std::mt19937 draw(2012);
     TForm1& f = form();
     using Action = std::pair<std::function<bool()>, std::function<void()>>;
     const std::vector<Action> actions = {
         {[&] { return reachable(*f.BitBtn1, *f.Entree) && f.BitBtn1->Enabled(); }, [&] { f.BitBtn1->Click(); }},
         {[&] { return reachable(*f.BitBtn8, *f.Entree); }, [&] { f.BitBtn8->Click(); }},
-        {[&] { return reachable(*f.BitBtn6, *f.Entree); }, [&] { remplir(); f.BitBtn6->Click(); }},
-        {[&] { return reachable(*f.BitBtn6, *f.Entree); }, [&] { remplir(false); f.BitBtn6->Click(); }},
+        {[&] { return reachable(*f.BitBtn6, *f.Entree); }, [&] { fillRow(); f.BitBtn6->Click(); }},
+        {[&] { return reachable(*f.BitBtn6, *f.Entree); }, [&] { fillRow(false); f.BitBtn6->Click(); }},
         {[&] { return reachable(*f.BitBtn2, *f.Entree); }, [&] { f.BitBtn2->Click(); }},
         {[&] { return reachable(*f.BitBtn3, *f.Entree); }, [&] { f.BitBtn3->Click(); }},
-        {[] { return true; }, [&] { f.MenuItem5->Click(); }},
-        {[] { return true; }, [&] { f.MenuItem6->Click(); }},
+        {[] { return true; }, [&] { previousLevel(); }},
+        {[] { return true; }, [&] { changePupil(); }},
         {[&] { return f.Timer4->Enabled(); }, [&] { tick(*f.Timer4); }},
-        {[&] { return f.Timer2->Enabled(); }, [&] { centiemeTic(); }},
+        {[&] { return f.Timer2->Enabled(); }, [&] { endGame(); }},
         {[&] { return niveau < 3; }, [&] { niveau += 3; }},
     };
     for (int step = 0; step < 400; ++step) {
@@ -552,12 +481,12 @@ TEST_F(Flow, NoSequenceOfCommandsBreaksTheRowOrThePanels) {
                                         << (possible[chosen] - actions.data()));
         ASSERT_EQ(errors_, std::vector<std::string>{});
         const int cells = cellsMade();
-        ASSERT_TRUE(cells == 0 || wholeRow()) << montre();
+        ASSERT_TRUE(cells == 0 || wholeRow()) << whatShows();
         if (cells > 0) {
-            ASSERT_FALSE(shown(*f.Fini)) << montre();
+            ASSERT_FALSE(Shown(*f.Fini)) << whatShows();
         }
-        const char e = etat();
-        const bool rowBeforeCommencer = shown(*f.BitBtn8) && !f.Timer2->Enabled() && wholeRow();
-        ASSERT_TRUE(e != '?' || rowBeforeCommencer) << montre();
+        const char e = state();
+        const bool rowBeforeCommencer = Shown(*f.BitBtn8) && !f.Timer2->Enabled() && wholeRow();
+        ASSERT_TRUE(e != '?' || rowBeforeCommencer) << whatShows();
     }
 }

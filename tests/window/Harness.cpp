@@ -13,9 +13,13 @@
 #include <functional>
 #include <map>
 
+#include "Files.h"
+#include "PupilFiles.h"
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
+#include "lcl/Guard.h"
 #include "Startup.h"
+#include "rtl/Conversions.h"
 #include "rtl/Random.h"
 
 namespace harness {
@@ -84,10 +88,26 @@ void ClickCentre(const lcl::TControl& control, int clicks) {
     Click(r.x + r.width / 2, r.y + r.height / 2, clicks);
 }
 
+void Wheel(const lcl::TControl& control, int notches) {
+    GdkRectangle r = ScreenRect(control);
+    MovePointer(r.x + r.width / 2, r.y + r.height / 2);
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(xdisplay(), button, True, CurrentTime);
+        XTestFakeButtonEvent(xdisplay(), button, False, CurrentTime);
+        Pump();
+    }
+}
+
 void Focus(lcl::TWinControl& control) {
-    GdkWindow* top = gtk_widget_get_toplevel(control.Handle())->window;
+    GtkWidget* toplevel = gtk_widget_get_toplevel(control.Handle());
+    GdkWindow* top = toplevel->window;
     gdk_window_raise(top);
     XSetInputFocus(xdisplay(), GDK_WINDOW_XID(top), RevertToParent, CurrentTime);
+    // On a loaded machine the server's word that the window has the
+    // keyboard may come after the first drain.
+    for (int ms = 0; ms < 2000 && !gtk_window_has_toplevel_focus(GTK_WINDOW(toplevel)); ms += 10)
+        Pump(10);
     Pump();
     control.SetFocus();
     Pump();
@@ -267,6 +287,33 @@ lcl::TColor MainColour(const lcl::TControl& control, int inset) {
         ->first;
 }
 
+bool Shown(const lcl::TControl& control) {
+    for (const lcl::TControl* c = &control; c; c = c->Parent())
+        if (!c->Visible()) return false;
+    return true;
+}
+
+bool Within(const lcl::TControl* control, const lcl::TControl& container) {
+    for (; control; control = control->Parent())
+        if (control == &container) return true;
+    return false;
+}
+
+lcl::TWinControl* FocusedControl(const lcl::TForm& form) {
+    GtkWidget* widget = gtk_window_get_focus(form.Window());
+    return widget ? lcl::TWinControl::OfWidget(widget) : nullptr;
+}
+
+GtkTreeView* TreeViewIn(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget)) return GTK_TREE_VIEW(widget);
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GtkTreeView* found = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c && !found; c = c->next) found = TreeViewIn(GTK_WIDGET(c->data));
+    g_list_free(children);
+    return found;
+}
+
 namespace {
 std::filesystem::path startFolder = std::filesystem::current_path();
 }
@@ -304,6 +351,12 @@ void GameWindow::SetUp() {
     rtl::PinRandomizeSeed(1234);
     lcl::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    // Under a desktop's theme (tests/with-desktop-theme), GTK follows it.
+    if (const char* theme = std::getenv("DESKTOP_THEME")) {
+        gchar* inForce = nullptr;
+        g_object_get(gtk_settings_get_default(), "gtk-theme-name", &inForce, nullptr);
+        EXPECT_EQ(lcl::owned::Take(inForce), theme);
+    }
     CreateWindow();
     Unit1::Form1->Show();
     Pump(50);
@@ -336,46 +389,88 @@ void GameWindow::TearDown() {
     std::filesystem::remove_all(folder_);
 }
 
-void GameStates::prepare() {
-    Unit1::TForm1& f = form();
-    f.GroupBox1->Show();
-    f.Timer2->SetEnabled(false);
-    f.leniveau();
-    f.BitBtn8->Show();
-    f.Entree->Hide();
-    f.BitBtn1->SetEnabled(false);
+void GameWindow::choosePupil(const std::string& name) {
+    lcl::TComboBox& pupils = *form().ComboBox1;
+    // The same text again would be no change.
+    if (pupils.Text() == name) pupils.SetText("");
+    pupils.SetText(name);
+    Pump();
+    ASSERT_EQ(Unit1::lignesDe, name) << "the pupil's file loaded";
 }
 
-void GameStates::start() {
-    Unit1::TForm1& f = form();
-    f.BitBtn8->Hide();
-    Unit1::couleurJauge = 0xAA10AA;
-    Unit1::score = Unit1::temps = 0;
-    f.gaugeProgress(0);
-    f.lescore(0);
-    f.BitBtn6->Show();
-    f.proposer1();
+void GameWindow::choosePupil(const std::string& name, int level) {
+    WriteBytes(Unit1::dossierEleves + name,
+               "Ton niveau :\n" + std::to_string(level) + "\nTes résultats :\n");
+    choosePupil(name);
 }
 
-void GameStates::endGame() {
-    Unit1::TForm1& f = form();
-    f.GroupBox1->Hide();
-    f.effacerCases(Unit1::nbCases);
-    f.Fini->Show();
+void GameWindow::choosePupil(const std::string& name, int level,
+                             const Unit1::Parametres& parameters) {
+    WriteBytes(Unit1::dossierParam + name + ".param", pupilfiles::ParameterText(parameters));
+    choosePupil(name, level);
+    ASSERT_EQ(Unit1::parametres, parameters);
 }
 
-void GameStates::openParameters() {
-    form().Timer2->SetEnabled(false);
-    form().BitBtn6->Hide();
-    form().Param->Show();
+void GameWindow::play() { ClickCentre(*form().BitBtn1); }
+void GameWindow::start() { ClickCentre(*form().BitBtn8); }
+void GameWindow::check() { ClickCentre(*form().BitBtn6); }
+
+void GameWindow::fillRow(bool right) {
+    using Unit1::nbCases;
+    for (int i = 1; i <= nbCases; ++i)
+        if (cell(i)->Color() != Unit1::couleurDonnee)
+            cell(i)->SetText(rtl::IntToStr(Unit1::valeurs[size_t(i - 1)] + (right || i < nbCases ? 0 : 1)));
 }
 
-void GameStates::changePupil() {
-    Unit1::TForm1& f = form();
-    f.Timer2->SetEnabled(false);
-    f.effacerCases(Unit1::nbCases);
-    f.BitBtn1->SetEnabled(true);
-    f.Entree->Show();
+void GameWindow::findRow() {
+    fillRow();
+    check();
+}
+
+void GameWindow::playAgain() { ClickCentre(*form().BitBtn2); }
+void GameWindow::otherPupil() { ClickCentre(*form().BitBtn3); }
+
+void GameWindow::previousLevel() {
+    form().MenuItem5->Click();
+    Pump();
+}
+
+void GameWindow::changePupil() {
+    form().MenuItem6->Click();
+    Pump();
+}
+
+void GameWindow::openParameters() {
+    form().MenuItem8->Click();
+    Pump();
+}
+
+void GameWindow::applyParameters() { ClickCentre(*form().BitBtn10); }
+void GameWindow::dropParameters() { ClickCentre(*form().BitBtn5); }
+void GameWindow::changeNothing() { ClickCentre(*form().BitBtn7); }
+
+void GameWindow::tick(lcl::TTimer& timer) {
+    lcl::RunHandler([&] { timer.OnTimer(&timer); });
+    Pump();
+}
+
+void GameWindow::endPause() {
+    while (form().Timer4->Enabled()) tick(*form().Timer4);
+}
+
+void GameWindow::waitForPause() {
+    for (int ms = 0; form().Timer4->Enabled() && ms < 3000; ms += 20) Pump(20);
+    ASSERT_FALSE(form().Timer4->Enabled());
+}
+
+void GameWindow::endGame() {
+    Unit1::temps = 99;
+    tick(*form().Timer2);
+}
+
+void Game::SetUp() {
+    GameWindow::SetUp();
+    endPause();
 }
 
 }  // namespace harness

@@ -27,6 +27,9 @@ GdkRectangle ScreenRect(const lcl::TControl& control);
 void MovePointer(int x, int y);
 void Click(int x, int y, int clicks = 1);
 void ClickCentre(const lcl::TControl& control, int clicks = 1);
+// Turns the mouse wheel over the control's centre, towards the user (down)
+// for positive notches, away (up) for negative ones.
+void Wheel(const lcl::TControl& control, int notches);
 // Gives the window the keyboard and the control the focus.
 void Focus(lcl::TWinControl& control);
 // Types the text (ASCII) into whatever holds the focus.
@@ -62,6 +65,15 @@ lcl::TColor MainColour(const lcl::TControl& control, int inset = 3);
 // in the working folder the test was started in.
 void SaveScreenshot(const lcl::TForm& form, const std::string& name);
 
+// Whether the control and every parent it has are visible.
+bool Shown(const lcl::TControl& control);
+// Whether the control is the container or lies inside it.
+bool Within(const lcl::TControl* control, const lcl::TControl& container);
+// The control of the window that holds the keyboard, if any.
+lcl::TWinControl* FocusedControl(const lcl::TForm& form);
+// The first tree view in the widget or among what it holds, depth first.
+GtkTreeView* TreeViewIn(GtkWidget* widget);
+
 class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -77,6 +89,46 @@ protected:
     int cellsMade();
     bool wholeRow();
 
+    // The steps of a game, as the pupil takes them: a click on a button, a
+    // command of the menu, a tick of a timer.
+
+    // Chooses the pupil in the pupil list, from the files there are.
+    void choosePupil(const std::string& name);
+    // Writes the pupil's file at that level, and the parameter file when
+    // parameters are given, then chooses the pupil.
+    void choosePupil(const std::string& name, int level);
+    void choosePupil(const std::string& name, int level, const Unit1::Parametres& parameters);
+    // "Jouer", "Commencer" and "Vérifier".
+    void play();
+    void start();
+    void check();
+    // Puts the right numbers into the row's open cells; with right false,
+    // a wrong one into the last.
+    void fillRow(bool right = true);
+    // The row filled in right, then "Vérifier".
+    void findRow();
+    // The end panel's "Continuer" and "Autre joueur".
+    void playAgain();
+    void otherPupil();
+    // The menu's "Niveau précédent", "Changer de joueur" and "Paramètres
+    // individuels".
+    void previousLevel();
+    void changePupil();
+    void openParameters();
+    // The parameter panel's "Différencier avec ces paramètres", "Ne pas
+    // différencier" and "Ne rien changer".
+    void applyParameters();
+    void dropParameters();
+    void changeNothing();
+    // One tick of the timer, at once.
+    static void tick(lcl::TTimer& timer);
+    // The pause before the next row ticked to its end at once, or left to
+    // end in its own time.
+    void endPause();
+    void waitForPause();
+    // The clock's hundredth tick, which ends the game.
+    void endGame();
+
     std::string folder_;
     std::vector<std::string> messages_;
     std::vector<std::string> errors_;
@@ -85,20 +137,10 @@ private:
     std::string previousFolder_;
 };
 
-// The game window moved between its states by the steps of the game flow,
-// each step as it shows and hides panels, buttons and cells.
-class GameStates : public GameWindow {
+// The window once its start-up pause is over, for the tests that play.
+class Game : public GameWindow {
 protected:
-    // "Jouer": E to R, with the cells of level 1.
-    void prepare();
-    // "Commencer": R to P, the first row shown.
-    void start();
-    // The clock's hundredth tick: P to F.
-    void endGame();
-    // "Paramètres individuels": to Q.
-    void openParameters();
-    // "Changer de joueur": to E.
-    void changePupil();
+    void SetUp() override;
 };
 
 }  // namespace harness

@@ -1,5 +1,6 @@
 // What the game relies on in its widgets: change, exit and close events,
-// timers, the stacking of siblings, and the two message boxes shown for real.
+// timers, the stacking of siblings and the keyboard's way through them, and
+// the two message boxes shown for real.
 #include <gdk/gdkkeysyms.h>
 
 #include "BareForm.h"
@@ -274,4 +275,69 @@ TEST_F(Layer, StackingOrderHoldsAfterMovesAndNewParents) {
     delete moved;
     delete second;
     delete first;
+}
+
+// The keyboard passes over a control that a later sibling covers, as the
+// pointer does, after the sibling is moved over it as after it is shown.
+TEST_F(Layer, TabPassesOverWhatALaterSiblingCovers) {
+    auto* box = new lcl::TPanel(&form());
+    box->SetBounds(300, 20, 400, 100);
+    box->SetParent(&form());
+    auto edit = [&](int left) {
+        auto* e = new lcl::TEdit(&form());
+        e->SetBounds(left, 10, 80, 30);
+        e->SetParent(box);
+        return e;
+    };
+    lcl::TEdit* first = edit(10);
+    lcl::TEdit* second = edit(110);
+    lcl::TEdit* third = edit(210);
+    auto tabFrom = [&](lcl::TEdit* e) -> lcl::TWinControl* {
+        harness::Focus(*e);
+        harness::PressKey(GDK_Tab);
+        return harness::FocusedControl(form());
+    };
+    EXPECT_EQ(tabFrom(first), second);
+    third->SetLeft(150);
+    EXPECT_EQ(tabFrom(first), third) << "moved over the second";
+    third->Hide();
+    EXPECT_EQ(tabFrom(first), second) << "hidden";
+    third->Show();
+    EXPECT_EQ(tabFrom(first), third) << "shown again over it";
+    third->SetLeft(210);
+    EXPECT_EQ(tabFrom(first), second) << "moved away";
+    delete third;
+    delete second;
+    delete first;
+    delete box;
+}
+
+// A panel shown over the control with the focus takes it; with nothing in
+// it that can take the focus, no control keeps it.
+TEST_F(Layer, APanelTakesTheFocusFromWhatItCovers) {
+    auto* under = new lcl::TEdit(&form());
+    under->SetBounds(300, 20, 80, 30);
+    under->SetParent(&form());
+    auto* panel = new lcl::TPanel(&form());
+    panel->SetBounds(280, 10, 200, 100);
+    panel->SetParent(&form());
+    auto* field = new lcl::TEdit(&form());
+    field->SetBounds(10, 10, 80, 30);
+    field->SetParent(panel);
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "a field to take it" : "nothing to take it");
+        field->SetEnabled(enabled);
+        field->SetText("");
+        panel->Hide();
+        harness::Focus(*under);
+        panel->Show();
+        panel->TakeFocus();
+        harness::Type("7");
+        EXPECT_EQ(under->Text(), "");
+        EXPECT_EQ(field->Text(), enabled ? "7" : "");
+        EXPECT_EQ(gtk_window_get_focus(form().Window()) != nullptr, enabled);
+    }
+    delete field;
+    delete panel;
+    delete under;
 }

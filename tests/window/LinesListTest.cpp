@@ -21,16 +21,6 @@ struct Layout {
     }
 };
 
-GtkTreeView* viewIn(GtkWidget* widget) {
-    if (GTK_IS_TREE_VIEW(widget)) return GTK_TREE_VIEW(widget);
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GtkTreeView* found = nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    for (GList* c = children; c && !found; c = c->next) found = viewIn(GTK_WIDGET(c->data));
-    g_list_free(children);
-    return found;
-}
-
 Layout layoutOf(GtkTreeView* view) {
     harness::Pump();
     GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view)));
@@ -64,7 +54,7 @@ protected:
         gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "",
                                                     gtk_cell_renderer_text_new(), "text", 0,
                                                     nullptr);
-        GtkWidget* own = GTK_WIDGET(viewIn(form().ListBox1->Handle()));
+        GtkWidget* own = GTK_WIDGET(harness::TreeViewIn(form().ListBox1->Handle()));
         gtk_widget_modify_font(view, own->style->font_desc);
         GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
         gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC,
@@ -84,7 +74,7 @@ protected:
     Layout shown(const std::vector<std::string>& lines) {
         form().ListBox1->SetItems(lines);
         harness::Pump(100);
-        return layoutOf(viewIn(form().ListBox1->Handle()));
+        return layoutOf(harness::TreeViewIn(form().ListBox1->Handle()));
     }
 };
 
@@ -142,7 +132,7 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
 // found among them. By their letters' widths the "AV" lines come first, but
 // "AV" is set closer than its letters, and the "H" line is the widest.
 TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
-    GtkWidget* view = GTK_WIDGET(viewIn(form().ListBox1->Handle()));
+    GtkWidget* view = GTK_WIDGET(harness::TreeViewIn(form().ListBox1->Handle()));
     PangoFontDescription* large = pango_font_description_from_string("Ubuntu 24");
     gtk_widget_modify_font(view, large);
     pango_font_description_free(large);

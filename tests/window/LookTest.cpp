@@ -1,9 +1,13 @@
 // What the pupil sees in each state of the window: every control in its
 // place, in its colours and in its font, every text whole. Each state is
-// saved as a screenshot.
+// saved as a screenshot. The same holds under the themes a desktop names
+// (tests/with-desktop-theme runs these tests under them).
+#include <gdk/gdkkeysyms.h>
+
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "Harness.h"
 
@@ -11,8 +15,19 @@ using namespace Unit1;
 
 namespace {
 
-class Look : public harness::GameStates {
+class Look : public harness::Game {
 protected:
+    // The text cursor stays drawn, so that two pictures of a focused field
+    // are alike.
+    void SetUp() override {
+        Game::SetUp();
+        g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
+    }
+    void TearDown() override {
+        g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", TRUE, nullptr);
+        Game::TearDown();
+    }
+
     // A control in its colour: the colour that covers most of it, or for a
     // container the colour at a point of its own ground.
     struct Shown {
@@ -31,14 +46,69 @@ protected:
                 << s.control->Name() << " in state " << state;
         }
         expectPlaces(state);
+        expectAsWithGtksDefaultTheme(state);
     }
 
-    // Texts drawn in their font's colour: their strokes show it.
+    // The client area, where the controls are, shows the same pixels under
+    // the desktop's theme as under GTK's default theme: every part of every
+    // control in the same place, size and colours.
+    void expectAsWithGtksDefaultTheme(const std::string& state) {
+        GtkSettings* settings = gtk_settings_get_default();
+        gchar* named = nullptr;
+        g_object_get(settings, "gtk-theme-name", &named, nullptr);
+        const std::string desktops = lcl::owned::Take(named);
+        const char* plain = G_PARAM_SPEC_STRING(g_object_class_find_property(
+            G_OBJECT_GET_CLASS(settings), "gtk-theme-name"))->default_value;
+        if (desktops == plain) return;
+        auto inForce = [settings](const char* theme) {
+            g_object_set(settings, "gtk-theme-name", theme, nullptr);
+            harness::Pump(50);
+        };
+        const std::vector<guchar> themed = clientPixels();
+        inForce(plain);
+        const std::vector<guchar> unthemed = clientPixels();
+        harness::SaveScreenshot(form(), state + "-" + plain);
+        inForce(desktops.c_str());
+        EXPECT_TRUE(themed == unthemed) << "the controls under " << desktops << " in state "
+                                        << state << " look otherwise than under " << plain;
+    }
+
+    std::vector<guchar> clientPixels() {
+        harness::Pump();
+        GdkWindow* client = form().ClientWidget()->window;
+        int x = 0, y = 0, w = 0, h = 0;
+        gdk_window_get_origin(client, &x, &y);
+        gdk_drawable_get_size(client, &w, &h);
+        GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(
+            nullptr, gdk_get_default_root_window(), gdk_colormap_get_system(), x, y, 0, 0, w, h);
+        const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+        std::vector<guchar> rows;
+        for (int row = 0; row < h; ++row) {
+            const guchar* start = pixels + row * gdk_pixbuf_get_rowstride(shot);
+            rows.insert(rows.end(), start, start + w * gdk_pixbuf_get_n_channels(shot));
+        }
+        g_object_unref(shot);
+        return rows;
+    }
+
+    // Opens a drop-down box's list with its arrow and marks an item with the
+    // keyboard, the pointer off the list, which follows it.
+    void dropDown(lcl::TComboBox& box) {
+        const GdkRectangle r = harness::ScreenRect(box);
+        harness::Click(r.x + r.width - 8, r.y + r.height / 2);
+        harness::MovePointer(1279, 1023);
+        harness::PressKey(GDK_Down);
+        harness::Pump(100);
+    }
+
+    // Texts drawn in their font's colour, or in GTK's own black where the
+    // layout gives none: their strokes show it.
     void expectTextColours(const std::string& state,
                            std::initializer_list<const lcl::TControl*> controls) {
         for (const lcl::TControl* c : controls) {
             const auto colours = harness::ColoursOf(*c);
-            const auto shown = colours.find(c->Font().Color());
+            const lcl::TColor colour = c->Font().Color();
+            const auto shown = colours.find(colour == lcl::clDefault ? lcl::clBlack : colour);
             EXPECT_TRUE(shown != colours.end() && shown->second >= 5)
                 << "the text of " << c->Name() << " in state " << state;
         }
@@ -74,20 +144,44 @@ TEST_F(Look, EveryColourShowsInEveryState) {
                         {f.Edit2, 0xEDEEFC},
                         {f.BitBtn1, 0xFDC5F0}});
     harness::ClickCentre(*f.ComboBox1);  // the text that the focus selected, unselected
-    expectTextColours("E", {f.ComboBox1});
+    expectTextColours("E", {f.ComboBox1, f.Edit2, f.Button5});
+    // The lines of a pupil's file, as the choice of the pupil shows them.
+    f.ListBox1->SetItems(std::vector<std::string>{"Ton niveau :", "3", "Tes résultats :",
+                                                  "5-3-12 -> Niveau 2 (C) 0 à 99 : 6 point(s)."});
+    expectColours("E-lines", {{f.ListBox1, 0xCFFFD0}});
+    expectTextColours("E-lines", {f.ListBox1});
 
-    prepare();
+    choosePupil("Lina", 1);
+    play();
+    // The clock held back, so that two pictures of the gauge are alike.
+    f.Timer2->SetInterval(3600000);
     expectColours("R", {{f.gauge, 0xAA10AA}, {f.GroupBox1, f.Color()}, {f.Shape3, lcl::clWhite}});
+    expectTextColours("R", {f.BitBtn8});
 
     start();
+    std::vector<int> open;
     lcl::TEdit* given = nullptr;
-    for (int i = 1; i <= nbCases; ++i)
+    for (int i = 1; i <= nbCases; ++i) {
         if (cell(i)->Color() == couleurDonnee) given = cell(i);
+        else open.push_back(i);
+    }
     ASSERT_NE(given, nullptr);
+    ASSERT_GE(open.size(), 2u);
     expectColours("P", {{f.Panel1, 0x370099, {2, 2}},
-                        {cell(nbCases), lcl::clWhite},
+                        {cell(open.back()), lcl::clWhite},
                         {given, couleurDonnee}});
-    expectTextColours("P", {f.BitBtn6});
+    expectTextColours("P", {f.BitBtn6, given});
+
+    // One open cell right and one wrong, as "Vérifier" finds them.
+    lcl::TEdit* right = cell(open.front());
+    lcl::TEdit* wrong = cell(open.back());
+    harness::Focus(*right);
+    harness::Type(std::to_string(valeurs[size_t(open.front() - 1)]));
+    harness::Focus(*wrong);
+    harness::Type(std::to_string(valeurs[size_t(open.back() - 1)] + 1));
+    check();
+    expectColours("P-checked", {{right, lcl::clLime}, {wrong, lcl::clRed}, {given, couleurDonnee}});
+    expectTextColours("P-checked", {right, wrong, given});
 
     openParameters();
     expectColours("Q", {{f.Param, 0xF72483, {500, 200}},
@@ -98,11 +192,84 @@ TEST_F(Look, EveryColourShowsInEveryState) {
                         {f.Edit3, lcl::clWhite},
                         {f.Edit4, 0xFFFFDD},
                         {f.ComboBox4, 0xFFEAFF}});
-    expectTextColours("Q", {f.ComboBox2, f.ComboBox3, f.Edit3, f.Edit4, f.ComboBox4, f.BitBtn10});
-    f.Param->Hide();
+    expectTextColours("Q", {f.ComboBox2, f.ComboBox3, f.Edit3, f.Edit4, f.ComboBox4, f.BitBtn10,
+                            f.BitBtn7, f.BitBtn5});
+    for (lcl::TComboBox* box : {f.ComboBox3, f.ComboBox4}) {
+        dropDown(*box);
+        expectColours("Q-" + box->Name() + "-open", {});
+        harness::PressKey(GDK_Escape);
+    }
+    changeNothing();
 
     endGame();
     expectColours("F", {{f.Fini, 0x00AA30, {20, 20}}, {f.BitBtn2, 0x4CF5B1}, {f.BitBtn3, 0xFDC5F0}});
+    expectTextColours("F", {f.BitBtn2, f.BitBtn3, f.BitBtn4});
+}
+
+namespace {
+
+void forEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& f) {
+    f(widget);
+    if (!GTK_IS_CONTAINER(widget)) return;
+    struct Walk {
+        const std::function<void(GtkWidget*)>& f;
+    } walk{f};
+    gtk_container_forall(GTK_CONTAINER(widget), [](GtkWidget* child, gpointer data) {
+        forEachWidget(child, static_cast<Walk*>(data)->f);
+    }, &walk);
+}
+
+// Whether the theme in force draws a widget by an engine of its own, as it
+// does in any program.
+bool themesEngine(GtkWidget* widget) {
+    return G_OBJECT_TYPE(widget->style) != GTK_TYPE_STYLE;
+}
+bool themesEngine(const char* className, GType type) {
+    GtkStyle* style = gtk_rc_get_style_by_paths(gtk_settings_get_default(), className, className,
+                                                type);
+    return style && G_OBJECT_TYPE(style) != GTK_TYPE_STYLE;
+}
+
+}  // namespace
+
+// Every part of every control is drawn by GTK itself, not by the engine of
+// the desktop's theme; the menus are drawn as the theme draws them.
+TEST_F(Look, ControlsKeepGtksOwnDrawingAndTheMenusTheThemes) {
+    choosePupil("Lina", 1);
+    play();
+    start();
+    openParameters();
+    auto expectGtksOwn = [](GtkWidget* widget) {
+        forEachWidget(widget, [](GtkWidget* w) {
+            EXPECT_FALSE(themesEngine(w)) << G_OBJECT_TYPE_NAME(w);
+        });
+    };
+    expectGtksOwn(form().ClientWidget());
+    // The lists that drop down, in windows of their own.
+    for (lcl::TComboBox* box : {form().ComboBox3, form().ComboBox4}) {
+        dropDown(*box);
+        int lists = 0;
+        const lcl::owned::List windows(gtk_window_list_toplevels());
+        for (GList* w = windows.get(); w; w = w->next)
+            if (w->data != form().Handle() && gtk_widget_get_mapped(GTK_WIDGET(w->data))) {
+                expectGtksOwn(gtk_bin_get_child(GTK_BIN(w->data)));
+                ++lists;
+            }
+        EXPECT_EQ(lists, 1) << "the list of " << box->Name() << " is open";
+        harness::PressKey(GDK_Escape);
+    }
+    EXPECT_EQ(themesEngine(form().MainMenu1->Bar()), themesEngine("GtkMenuBar", GTK_TYPE_MENU_BAR));
+
+    GtkWidget* fichier = form().MenuItem3->Item();
+    GdkPoint bar{};
+    gdk_window_get_origin(fichier->window, &bar.x, &bar.y);
+    harness::Click(bar.x + fichier->allocation.x + 5, bar.y + fichier->allocation.y + 5);
+    harness::Pump(100);
+    harness::SaveScreenshot(form(), "menu");
+    EXPECT_TRUE(gtk_widget_get_mapped(form().MenuItem5->Item())) << "the menu is open";
+    EXPECT_EQ(themesEngine(form().MenuItem5->Item()),
+              themesEngine("GtkMenuItem", GTK_TYPE_MENU_ITEM));
+    harness::PressKey(GDK_Escape);
 }
 
 // Under the menu bar the client area is 417 high: the pupil panel, 405 high
@@ -167,23 +334,12 @@ TEST_F(Look, FontsNamedByTheLayoutAreTheFacesDrawn) {
 
 namespace {
 
-void forEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& f) {
-    f(widget);
-    if (!GTK_IS_CONTAINER(widget)) return;
-    struct Walk {
-        const std::function<void(GtkWidget*)>& f;
-    } walk{f};
-    gtk_container_forall(GTK_CONTAINER(widget), [](GtkWidget* child, gpointer data) {
-        forEachWidget(child, static_cast<Walk*>(data)->f);
-    }, &walk);
-}
-
 bool overlap(const GdkRectangle& a, const GdkRectangle& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
 }
 
-class Captions : public harness::GameStates {
+class Captions : public harness::Game {
 protected:
     // Every word of every label lies clear of the windowed controls beside
     // it, which would hide it: a label's blanks may leave room for them.
@@ -281,13 +437,14 @@ protected:
 
 TEST_F(Captions, EveryTextShowsWholeInEveryState) {
     expectWhole("E");
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     expectWhole("R");
     start();
     expectWhole("P");
     openParameters();
     expectWhole("Q");
-    form().Param->Hide();
+    changeNothing();
     endGame();
     expectWhole("F");
 }

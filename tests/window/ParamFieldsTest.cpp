@@ -3,10 +3,12 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "Harness.h"
+#include "Messages.h"
 #include "lcl/Dialogs.h"
 
 using namespace Unit1;
 using harness::GameWindow;
+using messages::TooSmall;
 
 namespace {
 
@@ -43,13 +45,6 @@ protected:
     void doubleClick(lcl::TControl& c) { harness::ClickCentre(c, 2); }
 };
 
-std::string tooSmall(const std::string& typed, const std::string& minimum) {
-    return "Le nombre choisit est trop petit.\r"
-           "Il faut r\xC3\xA9" "duire le nombre de gauche\r"
-           "ou choisir un nombre sup\xC3\xA9rieur \xC3\xA0 " + typed + ".\r"
-           "Je conseille un minimum de " + minimum + ".";
-}
-
 }  // namespace
 
 TEST_F(ParamFields, RangeRuleOnLeavingEachControl) {
@@ -68,23 +63,23 @@ TEST_F(ParamFields, RangeRuleOnLeavingEachControl) {
         cases.push_back({"10", "75", "10", 5, left, "", "75", "10", "10"});
     }
     // Only the upper-bound field speaks, before it is corrected.
-    cases.push_back({"10", "50", "10", 5, "Edit4", tooSmall("50", "75"), "75", "10", "10"});
+    cases.push_back({"10", "50", "10", 5, "Edit4", TooSmall("50", "75"), "75", "10", "10"});
     for (const char* left : {"Edit3", "ComboBox2", "TrackBar1"})
         cases.push_back({"10", "50", "10", 5, left, "", "75", "10", "10"});
     cases.insert(cases.end(), {
-        {"10", "74", "10", 5, "Edit4", tooSmall("74", "75"), "75", "10", "10"},
+        {"10", "74", "10", 5, "Edit4", TooSmall("74", "75"), "75", "10", "10"},
         {"0", "10", "", 5, "ComboBox2", "", "20", "0", "1"},
         {"", "10", "1", 5, "Edit3", "", "21", "1", "1"},
         {"50", "10", "1", 5, "Edit3", "", "70", "50", "1"},
-        {"50", "10", "1", 5, "Edit4", tooSmall("10", "70"), "70", "50", "1"},
+        {"50", "10", "1", 5, "Edit4", TooSmall("10", "70"), "70", "50", "1"},
         {"0", "10", "0", 8, "ComboBox2", "", "15", "0", "0"},
         {"0", "", "1", 5, "Edit4", "", "99", "0", "1"},
-        {"90", "", "1", 5, "Edit4", tooSmall("99", "110"), "110", "90", "1"},
+        {"90", "", "1", 5, "Edit4", TooSmall("99", "110"), "110", "90", "1"},
         {"007", "20", "1", 5, "Edit3", "", "27", "007", "1"},
         {"007", "27", "1", 5, "Edit4", "", "27", "007", "1"},
         // No three-digit upper bound holds the row: the lowest number goes down.
         {"950", "980", "10", 5, "Edit4",
-         tooSmall("980", "999") + "\rLe nombre de gauche devient 934.", "999", "934", "10"},
+         TooSmall("980", "999") + "\rLe nombre de gauche devient 934.", "999", "934", "10"},
         {"999", "999", "99", 8, "TrackBar1", "", "999", "192", "99"},
         // No start is drawn below 0, and a negative step counts by its size.
         {"-50", "10", "1", 5, "Edit3", "", "20", "-50", "1"},
@@ -224,7 +219,7 @@ TEST_F(ParamFields, ApplyingFromTheButtonsLeavesTheFieldFirst) {
         button->OnClick = [&](lcl::TObject*) { seen = form().Edit4->Text(); };
         harness::ClickCentre(*button);
         EXPECT_EQ(seen, "75") << button->Name();
-        EXPECT_EQ(messages_, std::vector<std::string>{tooSmall("50", "75")}) << button->Name();
+        EXPECT_EQ(messages_, std::vector<std::string>{TooSmall("50", "75")}) << button->Name();
     }
 }
 

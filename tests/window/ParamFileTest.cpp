@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "Files.h"
 #include "Harness.h"
 #include "PupilFiles.h"
 #include "SmallDisk.h"
@@ -14,8 +15,6 @@ namespace fs = std::filesystem;
 using namespace Unit1;
 using harness::GameWindow;
 using pupilfiles::param;
-using pupilfiles::Read;
-using pupilfiles::Write;
 
 namespace {
 
@@ -26,10 +25,10 @@ const Parametres avant = {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"};
 TEST_F(GameWindow, NewParameterFileHoldsTheNineDefaults) {
     parametres = avant;
     form().creerParametres("Lina");
-    EXPECT_EQ(Read(param + "Lina.param"), "non\n1\nC\n1\n5\n40\n0\n99\noui\n");
+    EXPECT_EQ(ReadBytes(param + "Lina.param"), "non\n1\nC\n1\n5\n40\n0\n99\noui\n");
     EXPECT_EQ(parametres, avant) << "creating the file changes no parameter";
 
-    Write(param + "Lina.param", "oui\n2\nD\n");
+    WriteBytes(param + "Lina.param", "oui\n2\nD\n");
     form().creerParametres("Lina");
     EXPECT_EQ(fs::file_size(param + "Lina.param"), 24u) << "an older file is replaced whole";
 }
@@ -38,7 +37,7 @@ TEST_F(GameWindow, SavedParametersLoadBackAsTheyWere) {
     const Parametres saved = {"oui", "", " D ", "007", "8", "100", "-5", "1000", "non"};
     parametres = saved;
     form().sauverParametres("Léa b");
-    EXPECT_EQ(Read(param + "Léa b.param"), "oui\n\n D \n007\n8\n100\n-5\n1000\nnon\n");
+    EXPECT_EQ(ReadBytes(param + "Léa b.param"), "oui\n\n D \n007\n8\n100\n-5\n1000\nnon\n");
     parametres = avant;
     form().chargeParametres("Léa b");
     EXPECT_EQ(parametres, saved);
@@ -63,17 +62,17 @@ TEST_F(GameWindow, ParameterFilesLoadWhateverTheirLineEnds) {
         {"blanks kept", " oui\t\n 1 \n", {" oui\t", " 1 ", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
-        Write(param + "Lina.param", c.bytes);
+        WriteBytes(param + "Lina.param", c.bytes);
         parametres = avant;
         form().chargeParametres("Lina");
         EXPECT_EQ(parametres, c.loaded) << c.name;
         EXPECT_FALSE(pupilfiles::HeldOpen(param + "Lina.param")) << c.name;
     }
 
-    Write(param + "Lina.param", "oui\r\n1\r\nD\r\n2\r\n6\r\n50\r\n10\r\n60\r\nnon\r\nextra\r\n");
+    WriteBytes(param + "Lina.param", "oui\r\n1\r\nD\r\n2\r\n6\r\n50\r\n10\r\n60\r\nnon\r\nextra\r\n");
     form().chargeParametres("Lina");
     form().sauverParametres("Lina");
-    EXPECT_EQ(Read(param + "Lina.param"), "oui\n1\nD\n2\n6\n50\n10\n60\nnon\n")
+    EXPECT_EQ(ReadBytes(param + "Lina.param"), "oui\n1\nD\n2\n6\n50\n10\n60\nnon\n")
         << "the next save writes nine lines ended by LF";
 }
 
@@ -104,13 +103,13 @@ TEST_F(GameWindow, ParameterFileThatIsNoFileRaises) {
 // A link in the file's place is replaced by the file; what it leads to
 // stays as it was.
 TEST_F(GameWindow, SavingReplacesALinkNotItsTarget) {
-    Write("passwd", "root:x:0:0\n");
+    WriteBytes("passwd", "root:x:0:0\n");
     fs::create_symlink("../../../passwd", param + "Lina.param");
-    ASSERT_EQ(Read(param + "Lina.param"), "root:x:0:0\n");
+    ASSERT_EQ(ReadBytes(param + "Lina.param"), "root:x:0:0\n");
     form().sauverParametres("Lina");
     EXPECT_FALSE(fs::is_symlink(param + "Lina.param"));
-    EXPECT_EQ(Read(param + "Lina.param"), "non\n1\nC\n1\n5\n60\n0\n99\noui\n");
-    EXPECT_EQ(Read("passwd"), "root:x:0:0\n");
+    EXPECT_EQ(ReadBytes(param + "Lina.param"), "non\n1\nC\n1\n5\n60\n0\n99\noui\n");
+    EXPECT_EQ(ReadBytes("passwd"), "root:x:0:0\n");
 }
 
 // On a full disk the save fails with the error, and the old file stays
@@ -120,12 +119,12 @@ TEST_F(GameWindow, FailedSaveKeepsTheOldFile) {
     fs::remove_all(param);
     fs::create_directory_symlink(disk.Path(), param.substr(0, param.size() - 1));
     const std::string old = "oui\r\n1\r\nD\r\n2\r\n6\r\n50\r\n10\r\n60\r\nnon\r\n";
-    Write(param + "Lina.param", old);
+    WriteBytes(param + "Lina.param", old);
     disk.Fill();
     parametres = avant;
     EXPECT_THROW(form().sauverParametres("Lina"), rtl::EInOutError);
     EXPECT_THROW(form().creerParametres("Lina"), rtl::EInOutError);
-    EXPECT_EQ(Read(param + "Lina.param"), old);
+    EXPECT_EQ(ReadBytes(param + "Lina.param"), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(param), fs::directory_iterator()), 1)
         << "no temporary file left beside it";
 }

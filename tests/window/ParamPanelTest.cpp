@@ -2,110 +2,46 @@
 // filled from the pupil's parameters, and left by its three buttons.
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 
+#include <gdk/gdkkeysyms.h>
+
+#include "Files.h"
 #include "Harness.h"
+#include "Messages.h"
+#include "PupilFiles.h"
 #include "lcl/Dialogs.h"
-#include "lcl/Guard.h"
 #include "rtl/Conversions.h"
 
 using namespace Unit1;
-using harness::GameWindow;
 
 namespace {
 
-const std::string garde = "Il faut choisir un joueur\ret entrer dans le jeu.";
-const std::string choisissez = "Choisissez un joueur SVP.";
-const Parametres nouveauJoueur = {"non", "1", "C", "1", "5", "40", "0", "99", "oui"};
+const std::string choosePupilMessage = "Choisissez un joueur SVP.";
 
-std::string lire(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using harness::Shown;
+using messages::TooSmall;
+using pupilfiles::ParameterText;
 
-std::string enLignes(const Parametres& p) {
-    std::string s;
-    for (const std::string& v : p) s += v + "\n";
-    return s;
-}
+std::string parameterFile(const std::string& name) { return dossierParam + name + ".param"; }
 
-std::vector<std::string> lignes(const std::string& path) {
-    std::vector<std::string> all;
-    std::istringstream in(lire(path));
-    for (std::string l; std::getline(in, l);) all.push_back(l);
-    return all;
-}
-
-bool shown(const lcl::TControl& c) {
-    for (const lcl::TControl* p = &c; p; p = p->Parent())
-        if (!p->Visible()) return false;
-    return true;
-}
-
-class Panel : public GameWindow {
+class Panel : public harness::Game {
 protected:
-    void SetUp() override {
-        GameWindow::SetUp();
-        finirLaPause();
-    }
-
-    static std::string fichierEleve(const std::string& nom) { return dossierEleves + nom; }
-    static std::string fichierParam(const std::string& nom) { return dossierParam + nom + ".param"; }
-
-    // A pupil's two files written, then the pupil chosen in the pupil list.
-    void choisir(const std::string& nom, int level, const Parametres& p = nouveauJoueur) {
-        std::ofstream(fichierEleve(nom)) << "Ton niveau :\n" << level << "\nTes résultats :\n";
-        std::ofstream(fichierParam(nom)) << enLignes(p);
-        form().ComboBox1->SetText(nom);
-        harness::Pump();
-        ASSERT_EQ(joueur, nom);
-        ASSERT_EQ(parametres, p);
-    }
-
-    void jouer() { harness::ClickCentre(*form().BitBtn1); }
-    void commencer() { harness::ClickCentre(*form().BitBtn8); }
-    void ouvrir() { form().MenuItem8->Click(); harness::Pump(); }
-    void differencier() { harness::ClickCentre(*form().BitBtn10); }
-    void nePasDifferencier() { harness::ClickCentre(*form().BitBtn5); }
-    void rienChanger() { harness::ClickCentre(*form().BitBtn7); }
-
-    static void tick(lcl::TTimer& timer) {
-        lcl::RunHandler([&] { timer.OnTimer(&timer); });
-        harness::Pump();
-    }
-    void finirLaPause() {
-        while (form().Timer4->Enabled()) tick(*form().Timer4);
-    }
-    void finirLaPartie() {
-        temps = 99;
-        tick(*form().Timer2);
-        messages_.clear();
-    }
-    void trouverLaRangee() {
-        for (int i = 1; i <= nbCases; ++i)
-            if (cell(i)->Color() != couleurDonnee) cell(i)->SetText(rtl::IntToStr(valeurs[size_t(i - 1)]));
-        harness::ClickCentre(*form().BitBtn6);
-    }
-
     // State R: the row prepared, "Commencer" shown, the clock stopped.
-    bool pret() {
+    bool ready() {
         TForm1& f = form();
-        return !shown(*f.Param) && !shown(*f.Fini) && shown(*f.GroupBox1) && nbCases > 0 &&
-               wholeRow() && shown(*f.BitBtn8) && !shown(*f.BitBtn6) && !f.Timer2->Enabled();
+        return !Shown(*f.Param) && !Shown(*f.Fini) && Shown(*f.GroupBox1) && nbCases > 0 &&
+               wholeRow() && Shown(*f.BitBtn8) && !Shown(*f.BitBtn6) && !f.Timer2->Enabled();
     }
     // State Q: the panel over the stopped game.
-    bool parametresMontres() {
+    bool parametersShown() {
         TForm1& f = form();
-        return shown(*f.Param) && !f.Timer2->Enabled() && !shown(*f.BitBtn6);
+        return Shown(*f.Param) && !f.Timer2->Enabled() && !Shown(*f.BitBtn6);
     }
 
     // What the panel shows, in the order of its parameters.
-    std::vector<std::string> panneau() {
+    std::vector<std::string> panel() {
         TForm1& f = form();
         return {rtl::IntToStr(f.ComboBox3->ItemIndex()), f.ComboBox3->Text(), f.ComboBox2->Text(),
                 rtl::IntToStr(f.TrackBar1->Position()), f.Label7->Caption(),
@@ -114,7 +50,7 @@ protected:
     }
 
     // Moves the keyboard to the direction box, which does nothing when left.
-    void focusAilleurs() { harness::Focus(*form().ComboBox3); }
+    void focusElsewhere() { harness::Focus(*form().ComboBox3); }
 };
 
 }  // namespace
@@ -124,17 +60,17 @@ TEST_F(Panel, ANewPupilsParametersShownThenAppliedUnchanged) {
     harness::ClickCentre(*form().Button5);
     form().ComboBox1->SetText("Lina");
     harness::Pump();
-    jouer();
-    ASSERT_TRUE(pret());
-    ouvrir();
-    EXPECT_TRUE(parametresMontres());
-    EXPECT_EQ(panneau(), (std::vector<std::string>{"0", "Croissante", "1", "5", "5", "5", "40 %", "0",
+    play();
+    ASSERT_TRUE(ready());
+    openParameters();
+    EXPECT_TRUE(parametersShown());
+    EXPECT_EQ(panel(), (std::vector<std::string>{"0", "Croissante", "1", "5", "5", "5", "40 %", "0",
                                                    "99", "oui"}));
     EXPECT_EQ(messages_, std::vector<std::string>{});
 
-    differencier();
-    EXPECT_EQ(lire(fichierParam("Lina")), "oui\n1\nC\n1\n5\n50\n0\n99\noui\n");
-    EXPECT_TRUE(pret());
+    applyParameters();
+    EXPECT_EQ(ReadBytes(parameterFile("Lina")), "oui\n1\nC\n1\n5\n50\n0\n99\noui\n");
+    EXPECT_TRUE(ready());
     EXPECT_EQ(form().Timer2->Interval(), 3000u);
     EXPECT_EQ(nbCases, 5);
     EXPECT_EQ(pourcentVides, 50);
@@ -163,60 +99,124 @@ TEST_F(Panel, ParametersShownAndReadBack) {
          {"1", "Décroissante", "1", "7", "7", "5", "-5 %", "0", "50", "oui"},
          {"oui", "", "D", "1", "7", "50", "0", "50", "oui"}},
     };
-    choisir("Lina", 3);
-    jouer();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
     for (const Case& c : cases) {
-        SCOPED_TRACE(enLignes(c.stored));
+        SCOPED_TRACE(ParameterText(c.stored));
         parametres = c.stored;
-        ouvrir();
-        EXPECT_EQ(panneau(), c.shown);
-        focusAilleurs();
-        differencier();
+        openParameters();
+        EXPECT_EQ(panel(), c.shown);
+        focusElsewhere();
+        applyParameters();
         EXPECT_EQ(parametres, c.readBack);
-        EXPECT_EQ(lire(fichierParam("Lina")), enLignes(c.readBack));
-        EXPECT_TRUE(pret());
+        EXPECT_EQ(ReadBytes(parameterFile("Lina")), ParameterText(c.readBack));
+        EXPECT_TRUE(ready());
         EXPECT_EQ(nbCases, rtl::StrToInt(c.readBack[4]));
     }
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
-// Values applied as a hand-edited file gave them, no field left: the range
-// rule has not run, and still every row can be drawn and typed.
-TEST_F(Panel, ARangeTooNarrowForTheRowStillPlays) {
-    choisir("Lina", 3);
-    jouer();
-    for (const Parametres& p : {Parametres{"non", "1", "C", "5", "8", "60", "50", "60", "oui"},
-                                Parametres{"non", "1", "D", "9", "8", "60", "-20", "5", "oui"},
-                                Parametres{"non", "1", "C", "99", "8", "70", "990", "999", "oui"}}) {
-        SCOPED_TRACE(enLignes(p));
-        parametres = p;
-        ouvrir();
-        focusAilleurs();
-        differencier();
-        ASSERT_TRUE(pret());
-        EXPECT_EQ(parametres[7], p[7]) << "applied as shown";
+// A hand-edited parameter file can hold a range too narrow for the row,
+// which the panel would not apply: played as the file gives it, every row
+// can still be drawn and typed.
+TEST_F(Panel, AHandEditedRangeTooNarrowForTheRowStillPlays) {
+    const Parametres narrow[] = {{"oui", "1", "C", "5", "8", "60", "50", "60", "oui"},
+                                 {"oui", "1", "D", "9", "8", "60", "-20", "5", "oui"},
+                                 {"oui", "1", "C", "99", "8", "70", "990", "999", "oui"}};
+    for (const Parametres& p : narrow) {
+        SCOPED_TRACE(ParameterText(p));
+        changePupil();
+        choosePupil("Lina" + p[6], 3, p);
+        play();
+        ASSERT_TRUE(ready());
+        EXPECT_EQ(borneHaute, rtl::StrToInt(p[7]));
         for (int game = 0; game < 3; ++game) {
-            commencer();
+            start();
             for (int i = 1; i <= nbCases; ++i) {
                 EXPECT_GE(valeurs[size_t(i - 1)], 0);
                 EXPECT_GE(cell(i)->MaxLength(), int(rtl::IntToStr(valeurs[size_t(i - 1)]).size()));
             }
-            trouverLaRangee();
-            finirLaPause();
+            findRow();
+            endPause();
             EXPECT_EQ(score, 1);
-            ouvrir();
-            rienChanger();
-            finirLaPartie();
-            harness::ClickCentre(*form().BitBtn2);
+            openParameters();
+            changeNothing();
+            endGame();
+            playAgain();
         }
     }
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
+// The wheel moves a bar without giving it the focus, so that no exit runs
+// the range rule; applying the panel runs it, with the upper-bound field's
+// message, and the rows stay below the upper bound. "Ne pas différencier"
+// reads nothing from the panel.
+TEST_F(Panel, EverySavedRangeMeetsTheRuleWhateverMovedTheBars) {
+    const Parametres narrow = {"oui", "1", "C", "10", "5", "60", "934", "999", "oui"};
+    const Parametres wide = {"oui", "1", "C", "10", "5", "60", "10", "75", "oui"};
+    struct Case {
+        Parametres stored;
+        std::string bar;
+        int notches;  // of the wheel; 0: the bar's End key, then the button by the keyboard
+        std::string button;
+        std::string saved;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {narrow, "TrackBar1", 2, "BitBtn10", "oui\n1\nC\n10\n8\n60\n904\n999\noui\n",
+         {TooSmall("999", "999") + "\rLe nombre de gauche devient 904."}},
+        {wide, "TrackBar1", 1, "BitBtn10", "oui\n1\nC\n10\n7\n60\n10\n95\noui\n",
+         {TooSmall("75", "95")}},
+        {wide, "TrackBar1", 2, "BitBtn10", "oui\n1\nC\n10\n8\n60\n10\n105\noui\n",
+         {TooSmall("75", "105")}},
+        {wide, "TrackBar2", 1, "BitBtn10", "oui\n1\nC\n10\n5\n70\n10\n75\noui\n", {}},
+        {wide, "TrackBar2", -1, "BitBtn10", "oui\n1\nC\n10\n5\n50\n10\n75\noui\n", {}},
+        {wide, "TrackBar1", 0, "BitBtn10", "oui\n1\nC\n10\n8\n60\n10\n105\noui\n", {}},
+        {narrow, "TrackBar1", 2, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
+        {wide, "TrackBar2", 1, "BitBtn5", "non\n1\nC\n10\n5\n60\n10\n75\noui\n", {}},
+        {narrow, "TrackBar1", 0, "BitBtn5", "non\n1\nC\n10\n5\n60\n934\n999\noui\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar + " " + std::to_string(c.notches) + " " + c.button + " " + c.stored[parametre::borneBasse]);
+        TearDown();
+        SetUp();
+        choosePupil("Lina", 3, c.stored);
+        play();
+        openParameters();
+        messages_.clear();
+        auto& bar = *dynamic_cast<lcl::TTrackBar*>(form().FindComponent(c.bar));
+        auto& button = *dynamic_cast<lcl::TBitBtn*>(form().FindComponent(c.button));
+        if (c.notches != 0) {
+            harness::Wheel(bar, c.notches);
+            ASSERT_FALSE(bar.Focused());
+            harness::ClickCentre(button);
+        } else {
+            harness::Focus(bar);
+            harness::PressKey(GDK_End);
+            harness::Focus(button);
+            harness::PressKey(GDK_space);
+        }
+        EXPECT_EQ(ReadBytes(parameterFile("Lina")), c.saved);
+        EXPECT_EQ(messages_, c.messages);
+        ASSERT_TRUE(ready());
+        start();
+        for (int row = 0; row < 5; ++row) {
+            for (std::int32_t v : valeurs) {
+                EXPECT_GE(v, borneBasse);
+                EXPECT_LT(v, borneHaute);
+            }
+            findRow();
+            endPause();
+        }
+        EXPECT_EQ(errors_, std::vector<std::string>{});
+    }
+}
+
 // Only "Croissante", exactly, reads back as an increasing direction.
 TEST_F(Panel, TheDirectionTypedOrChosen) {
-    choisir("Lina", 3);
-    jouer();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
     struct Case {
         std::function<void()> set;
         std::string entry;
@@ -229,11 +229,11 @@ TEST_F(Panel, TheDirectionTypedOrChosen) {
         {[&] { form().ComboBox3->SetItemIndex(0); }, "C"},
     };
     for (const Case& c : cases) {
-        parametres[2] = c.entry == "C" ? "D" : "C";
-        ouvrir();
+        parametres[parametre::typeSuite] = c.entry == "C" ? "D" : "C";
+        openParameters();
         c.set();
-        differencier();
-        EXPECT_EQ(parametres[2], c.entry) << form().ComboBox3->Text();
+        applyParameters();
+        EXPECT_EQ(parametres[parametre::typeSuite], c.entry) << form().ComboBox3->Text();
         EXPECT_EQ(typeSuite, c.entry);
     }
 }
@@ -241,9 +241,9 @@ TEST_F(Panel, TheDirectionTypedOrChosen) {
 // The game so far is recorded when the panel opens; "Ne rien changer" takes
 // it up where it stopped, scoring from 0.
 TEST_F(Panel, OpeningDuringAGameRecordsItThenNeRienChangerResumesIt) {
-    choisir("Lina", 3);
-    jouer();
-    commencer();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
+    start();
     int open = 0;
     for (int i = 1; i <= nbCases; ++i)
         if (cell(i)->Color() != couleurDonnee) open = i;
@@ -255,19 +255,19 @@ TEST_F(Panel, OpeningDuringAGameRecordsItThenNeRienChangerResumesIt) {
     std::vector<std::pair<std::string, lcl::TColor>> cells;
     for (int i = 1; i <= nbCases; ++i) cells.emplace_back(cell(i)->Text(), cell(i)->Color());
 
-    ouvrir();
-    EXPECT_TRUE(parametresMontres());
+    openParameters();
+    EXPECT_TRUE(parametersShown());
     EXPECT_EQ(score, 0);
-    const std::vector<std::string> file = lignes(fichierEleve("Lina"));
+    const std::vector<std::string> file = ReadLines(dossierEleves + "Lina");
     ASSERT_EQ(file.size(), 4u);
     EXPECT_EQ(file[1], "4") << "more than 5 points raise the level";
     EXPECT_TRUE(file[3].ends_with(" 7 point(s).")) << file[3];
 
-    rienChanger();
-    EXPECT_FALSE(shown(*form().Param));
+    changeNothing();
+    EXPECT_FALSE(Shown(*form().Param));
     EXPECT_TRUE(form().Timer2->Enabled());
-    EXPECT_TRUE(shown(*form().BitBtn6));
-    EXPECT_FALSE(shown(*form().BitBtn8));
+    EXPECT_TRUE(Shown(*form().BitBtn6));
+    EXPECT_FALSE(Shown(*form().BitBtn8));
     EXPECT_EQ(temps, 40);
     EXPECT_EQ(valeurs, row);
     for (int i = 1; i <= nbCases; ++i) {
@@ -276,26 +276,26 @@ TEST_F(Panel, OpeningDuringAGameRecordsItThenNeRienChangerResumesIt) {
     }
     tick(*form().Timer2);
     EXPECT_EQ(temps, 41);
-    trouverLaRangee();
+    findRow();
     EXPECT_EQ(score, 1);
-    EXPECT_EQ(lignes(fichierEleve("Lina")), file) << "recorded once";
+    EXPECT_EQ(ReadLines(dossierEleves + "Lina"), file) << "recorded once";
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
 // The part of a tick that ran before the pause is not counted.
 TEST_F(Panel, TheClockResumesOnAFullTick) {
-    choisir("Lina", 3);
-    jouer();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
     form().Timer2->SetInterval(400);
-    commencer();
+    start();
     harness::Pump(300);
-    ouvrir();
+    openParameters();
     harness::Pump(300);
     EXPECT_EQ(temps, 0);
     // The clock resumes during the click, so no sooner than this: taken
     // after it, the time would leave out what the click took on a busy machine.
     const auto resumed = std::chrono::steady_clock::now();
-    rienChanger();
+    changeNothing();
     while (temps == 0 && std::chrono::steady_clock::now() - resumed < std::chrono::seconds(2))
         harness::Pump(5);
     const auto waited = std::chrono::steady_clock::now() - resumed;
@@ -307,31 +307,31 @@ TEST_F(Panel, TheClockResumesOnAFullTick) {
 // prepared from the level table.
 TEST_F(Panel, NePasDifferencierDropsThePanelsChanges) {
     const Parametres own = {"oui", "1", "D", "2", "7", "60", "10", "90", "non"};
-    choisir("Lina", 3, own);
-    jouer();
+    choosePupil("Lina", 3, own);
+    play();
     ASSERT_EQ(nbCases, 7);
-    commencer();
-    ouvrir();
+    start();
+    openParameters();
     harness::Focus(*form().Edit3);
     harness::Type("20");
     form().TrackBar1->SetPosition(5);
     form().ComboBox4->SetText("oui");
     form().ComboBox3->SetItemIndex(0);
-    focusAilleurs();
+    focusElsewhere();
 
-    nePasDifferencier();
+    dropParameters();
     Parametres expected = own;
-    expected[0] = "non";
+    expected[parametre::mode] = "non";
     EXPECT_EQ(parametres, expected);
-    EXPECT_EQ(lire(fichierParam("Lina")), enLignes(expected));
-    EXPECT_TRUE(pret());
+    EXPECT_EQ(ReadBytes(parameterFile("Lina")), ParameterText(expected));
+    EXPECT_TRUE(ready());
     EXPECT_EQ(nbCases, 5) << "level 3's row";
     EXPECT_EQ(typeSuite, "C");
     EXPECT_EQ(borneBasse, 0);
 
-    commencer();
+    start();
     EXPECT_TRUE(form().Timer2->Enabled());
-    EXPECT_TRUE(shown(*form().Panel1));
+    EXPECT_TRUE(Shown(*form().Panel1));
     for (int i = 1; i <= nbCases; ++i)
         if (cell(i)->Color() == couleurDonnee) {
             EXPECT_EQ(cell(i)->Text(), rtl::IntToStr(valeurs[size_t(i - 1)]));
@@ -340,39 +340,40 @@ TEST_F(Panel, NePasDifferencierDropsThePanelsChanges) {
 }
 
 TEST_F(Panel, NeRienChangerWithoutAGameUnderWay) {
-    choisir("Lina", 3);
-    jouer();
-    ouvrir();
-    rienChanger();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
+    openParameters();
+    changeNothing();
     EXPECT_TRUE(form().Timer2->Enabled()) << "before the first game: the clock from 0";
     EXPECT_EQ(temps, 0);
-    EXPECT_TRUE(shown(*form().BitBtn6));
-    EXPECT_TRUE(shown(*form().BitBtn8));
+    EXPECT_TRUE(Shown(*form().BitBtn6));
+    EXPECT_TRUE(Shown(*form().BitBtn8));
     tick(*form().Timer2);
     EXPECT_EQ(temps, 1);
     // "Vérifier" lies under "Commencer", which starts a game as usual.
-    harness::ClickCentre(*form().BitBtn6);
-    EXPECT_FALSE(shown(*form().BitBtn8));
+    check();
+    EXPECT_FALSE(Shown(*form().BitBtn8));
     EXPECT_EQ(temps, 0);
-    EXPECT_TRUE(shown(*form().Panel1));
+    EXPECT_TRUE(Shown(*form().Panel1));
 
-    finirLaPartie();
-    ASSERT_TRUE(shown(*form().Fini));
-    ouvrir();
-    EXPECT_TRUE(parametresMontres());
-    EXPECT_FALSE(shown(*form().Fini)) << "the end panel would cover the fields";
-    rienChanger();
-    EXPECT_TRUE(shown(*form().Fini));
-    EXPECT_FALSE(shown(*form().GroupBox1));
+    endGame();
+    messages_.clear();  // the end's own message
+    ASSERT_TRUE(Shown(*form().Fini));
+    openParameters();
+    EXPECT_TRUE(parametersShown());
+    EXPECT_FALSE(Shown(*form().Fini)) << "the end panel would cover the fields";
+    changeNothing();
+    EXPECT_TRUE(Shown(*form().Fini));
+    EXPECT_FALSE(Shown(*form().GroupBox1));
     EXPECT_FALSE(form().Timer2->Enabled());
-    EXPECT_FALSE(shown(*form().BitBtn6));
+    EXPECT_FALSE(Shown(*form().BitBtn6));
     EXPECT_EQ(cellsMade(), 0);
 
-    harness::ClickCentre(*form().BitBtn2);  // "Continuer": temps stays 100
-    ASSERT_TRUE(pret());
-    ouvrir();
-    rienChanger();
-    EXPECT_TRUE(pret());
+    playAgain();  // "Continuer": temps stays 100
+    ASSERT_TRUE(ready());
+    openParameters();
+    changeNothing();
+    EXPECT_TRUE(ready());
     EXPECT_EQ(temps, 100);
     EXPECT_EQ(messages_, std::vector<std::string>{});
     EXPECT_EQ(errors_, std::vector<std::string>{});
@@ -386,16 +387,16 @@ TEST_F(Panel, ApplyingFromTheEndPanel) {
         TearDown();
         SetUp();
         auto& button = *dynamic_cast<lcl::TBitBtn*>(form().FindComponent(name));
-        choisir("Lina", 3, {"oui", "1", "C", "3", "8", "60", "0", "99", "oui"});
-        jouer();
-        commencer();
-        finirLaPartie();
-        ouvrir();
+        choosePupil("Lina", 3, {"oui", "1", "C", "3", "8", "60", "0", "99", "oui"});
+        play();
+        start();
+        endGame();
+        openParameters();
         harness::ClickCentre(button);
-        EXPECT_TRUE(pret());
+        EXPECT_TRUE(ready());
         EXPECT_EQ(nbCases, name == "BitBtn10" ? 8 : 5);
-        commencer();
-        EXPECT_TRUE(shown(*form().Panel1));
+        start();
+        EXPECT_TRUE(Shown(*form().Panel1));
         EXPECT_TRUE(wholeRow());
         EXPECT_EQ(errors_, std::vector<std::string>{});
     }
@@ -403,10 +404,10 @@ TEST_F(Panel, ApplyingFromTheEndPanel) {
 
 // A second opening shows the parameters, not what the first one changed.
 TEST_F(Panel, OpeningTwice) {
-    choisir("Lina", 3);
-    jouer();
-    ouvrir();
-    const std::vector<std::string> filled = panneau();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
+    openParameters();
+    const std::vector<std::string> filled = panel();
     form().ComboBox3->SetItemIndex(1);
     form().ComboBox2->SetText("7");
     form().TrackBar1->SetPosition(8);
@@ -415,118 +416,118 @@ TEST_F(Panel, OpeningTwice) {
     form().Edit4->SetText("600");
     form().ComboBox4->SetText("non");
     EXPECT_EQ(form().Label6->Caption(), "70 %");
-    ouvrir();
-    EXPECT_EQ(panneau(), filled);
-    EXPECT_TRUE(parametresMontres());
-    EXPECT_EQ(parametres, nouveauJoueur);
+    openParameters();
+    EXPECT_EQ(panel(), filled);
+    EXPECT_TRUE(parametersShown());
+    EXPECT_EQ(parametres, parametresNouvelEleve);
 }
 
 TEST_F(Panel, TheGuardAndAPupilWhoseFileWentAway) {
-    choisir("Lina", 3);
-    ouvrir();
-    EXPECT_EQ(messages_, std::vector<std::string>{garde});
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    openParameters();
+    EXPECT_EQ(messages_, std::vector<std::string>{messages::guard});
     EXPECT_FALSE(form().Param->Visible());
 
     messages_.clear();
-    jouer();
-    commencer();
-    ouvrir();
-    rienChanger();
-    const std::vector<std::string> filled = panneau();
-    parametres[7] = "66";
-    std::filesystem::remove(fichierEleve("Lina"));
-    ouvrir();
-    EXPECT_EQ(messages_, std::vector<std::string>{choisissez});
-    EXPECT_TRUE(parametresMontres());
-    EXPECT_EQ(panneau(), filled) << "the panel is not filled";
+    play();
+    start();
+    openParameters();
+    changeNothing();
+    const std::vector<std::string> filled = panel();
+    parametres[parametre::borneHaute] = "66";
+    std::filesystem::remove(dossierEleves + "Lina");
+    openParameters();
+    EXPECT_EQ(messages_, std::vector<std::string>{choosePupilMessage});
+    EXPECT_TRUE(parametersShown());
+    EXPECT_EQ(panel(), filled) << "the panel is not filled";
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
 // A failing step ends the handler there: the panel stays shown and the next
 // press, once the cause is gone, goes through.
 TEST_F(Panel, FailuresLeaveThePanelShown) {
-    choisir("Lina", 3);
-    jouer();
-    ouvrir();
-    const std::vector<std::string> filled = panneau();
-    parametres[2] = "D";
-    parametres[3] = "4";
-    parametres[4] = "x";
-    ouvrir();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
+    openParameters();
+    const std::vector<std::string> filled = panel();
+    parametres[parametre::typeSuite] = "D";
+    parametres[parametre::ecart] = "4";
+    parametres[parametre::nbCases] = "x";
+    openParameters();
     EXPECT_EQ(errors_, std::vector<std::string>{"\"x\" is an invalid integer"});
     std::vector<std::string> partly = filled;
     partly[0] = "1", partly[1] = "Décroissante", partly[2] = "4";
-    EXPECT_EQ(panneau(), partly);
-    EXPECT_TRUE(parametresMontres());
+    EXPECT_EQ(panel(), partly);
+    EXPECT_TRUE(parametersShown());
 
-    parametres = nouveauJoueur;
+    parametres = parametresNouvelEleve;
     errors_.clear();
-    ouvrir();
-    const std::string saved = lire(fichierParam("Lina"));
+    openParameters();
+    const std::string saved = ReadBytes(parameterFile("Lina"));
     form().Edit3->SetText("a");
-    focusAilleurs();
+    focusElsewhere();
     errors_.clear();
-    differencier();
+    applyParameters();
     EXPECT_EQ(errors_, std::vector<std::string>{"\"a\" is an invalid integer"});
-    EXPECT_EQ(lire(fichierParam("Lina")), saved);
-    EXPECT_TRUE(parametresMontres());
+    EXPECT_EQ(ReadBytes(parameterFile("Lina")), saved);
+    EXPECT_TRUE(parametersShown());
     EXPECT_EQ(cellsMade(), 0);
-    EXPECT_EQ(parametres[0], "oui");
-    EXPECT_EQ(parametres[6], "a");
+    EXPECT_EQ(parametres[parametre::mode], "oui");
+    EXPECT_EQ(parametres[parametre::borneBasse], "a");
 
     form().Edit3->SetText("0");
-    std::filesystem::remove(fichierParam("Lina"));
-    std::filesystem::create_directory(fichierParam("Lina"));
+    std::filesystem::remove(parameterFile("Lina"));
+    std::filesystem::create_directory(parameterFile("Lina"));
     errors_.clear();
-    differencier();
+    applyParameters();
     EXPECT_EQ(errors_.size(), 1u);
-    EXPECT_TRUE(parametresMontres());
+    EXPECT_TRUE(parametersShown());
     EXPECT_EQ(cellsMade(), 0) << "no game prepared";
 
-    std::filesystem::remove(fichierParam("Lina"));
+    std::filesystem::remove(parameterFile("Lina"));
     errors_.clear();
-    differencier();
+    applyParameters();
     EXPECT_EQ(errors_, std::vector<std::string>{});
-    EXPECT_EQ(lire(fichierParam("Lina")), "oui\n1\nC\n1\n5\n50\n0\n99\noui\n");
-    EXPECT_TRUE(pret());
+    EXPECT_EQ(ReadBytes(parameterFile("Lina")), "oui\n1\nC\n1\n5\n50\n0\n99\noui\n");
+    EXPECT_TRUE(ready());
 }
 
 // A row found right just before the panel opens comes due under it, and
 // fills the row that an applying button has made meanwhile.
 TEST_F(Panel, ThePendingRowFillsTheNewCells) {
-    choisir("Lina", 3);
-    jouer();
-    commencer();
-    trouverLaRangee();
+    choosePupil("Lina", 3, parametresNouvelEleve);
+    play();
+    start();
+    findRow();
     ASSERT_TRUE(form().Timer4->Enabled());
-    ouvrir();
-    differencier();
-    ASSERT_TRUE(pret());
-    for (int ms = 0; form().Timer4->Enabled() && ms < 2000; ms += 20) harness::Pump(20);
-    EXPECT_TRUE(shown(*form().Panel1));
-    EXPECT_TRUE(pret());
+    openParameters();
+    applyParameters();
+    ASSERT_TRUE(ready());
+    waitForPause();
+    EXPECT_TRUE(Shown(*form().Panel1));
+    EXPECT_TRUE(ready());
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
 // Whatever is clicked, in whatever order, each cell exists once, no game
 // is prepared under the end panel and nothing fails.
 TEST_F(Panel, NoSequenceOfCommandsMakesARowTwice) {
-    choisir("Lina", 4, {"oui", "1", "D", "2", "6", "60", "0", "99", "oui"});
+    choosePupil("Lina", 4, {"oui", "1", "D", "2", "6", "60", "0", "99", "oui"});
     TForm1& f = form();
-    auto reachable = [&](lcl::TControl& c) { return shown(c) && (!shown(*f.Entree) || c.Parent() == f.Entree); };
+    auto reachable = [&](lcl::TControl& c) { return Shown(c) && (!Shown(*f.Entree) || c.Parent() == f.Entree); };
     using Action = std::pair<std::function<bool()>, std::function<void()>>;
     const std::vector<Action> actions = {
         {[&] { return reachable(*f.BitBtn1) && f.BitBtn1->Enabled(); }, [&] { f.BitBtn1->Click(); }},
-        {[&] { return reachable(*f.BitBtn8) && !shown(*f.Param); }, [&] { f.BitBtn8->Click(); }},
-        {[&] { return reachable(*f.BitBtn6) && !shown(*f.Param); }, [&] { trouverLaRangee(); }},
+        {[&] { return reachable(*f.BitBtn8) && !Shown(*f.Param); }, [&] { f.BitBtn8->Click(); }},
+        {[&] { return reachable(*f.BitBtn6) && !Shown(*f.Param); }, [&] { findRow(); }},
         {[&] { return reachable(*f.BitBtn2); }, [&] { f.BitBtn2->Click(); }},
         {[&] { return reachable(*f.BitBtn3); }, [&] { f.BitBtn3->Click(); }},
         {[&] { return reachable(*f.BitBtn10); }, [&] { f.BitBtn10->Click(); }},
         {[&] { return reachable(*f.BitBtn5); }, [&] { f.BitBtn5->Click(); }},
         {[&] { return reachable(*f.BitBtn7); }, [&] { f.BitBtn7->Click(); }},
-        {[] { return true; }, [&] { f.MenuItem5->Click(); }},
-        {[] { return true; }, [&] { f.MenuItem6->Click(); }},
-        {[] { return true; }, [&] { f.MenuItem8->Click(); }},
+        {[] { return true; }, [&] { previousLevel(); }},
+        {[] { return true; }, [&] { changePupil(); }},
+        {[] { return true; }, [&] { openParameters(); }},
         {[&] { return f.Timer4->Enabled(); }, [&] { tick(*f.Timer4); }},
         {[&] { return f.Timer2->Enabled(); }, [&] { temps = 99, tick(*f.Timer2); }},
         {[&] { return niveau < 3; }, [&] { niveau += 3; }},
@@ -543,9 +544,9 @@ TEST_F(Panel, NoSequenceOfCommandsMakesARowTwice) {
         ASSERT_EQ(errors_, std::vector<std::string>{});
         ASSERT_TRUE(cellsMade() == 0 || wholeRow());
         if (cellsMade() > 0) {
-            ASSERT_FALSE(shown(*f.Fini));
+            ASSERT_FALSE(Shown(*f.Fini));
         }
-        if (shown(*f.Param) && !shown(*f.Entree)) {
+        if (Shown(*f.Param) && !Shown(*f.Entree)) {
             ASSERT_FALSE(f.Timer2->Enabled());
         }
     }

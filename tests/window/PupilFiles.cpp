@@ -1,24 +1,17 @@
 #include "PupilFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+
+#include "Files.h"
 
 namespace fs = std::filesystem;
 
 namespace pupilfiles {
 
-void Write(const std::string& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!file.flush()) throw std::runtime_error("cannot write " + path);
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+std::string ParameterText(const Unit1::Parametres& parameters) {
+    std::string text;
+    for (const std::string& entry : parameters) text += entry + "\n";
+    return text;
 }
 
 std::map<std::string, std::string> Tree() {
@@ -27,7 +20,7 @@ std::map<std::string, std::string> Tree() {
         const std::string path = entry.path().lexically_relative(".");
         if (entry.is_symlink()) tree[path] = "-> " + fs::read_symlink(entry.path()).string();
         else if (entry.is_directory()) tree[path] = "<folder>";
-        else if (entry.is_regular_file()) tree[path] = Read(path);
+        else if (entry.is_regular_file()) tree[path] = ReadBytes(path);
         else tree[path] = "<special>";
     }
     return tree;

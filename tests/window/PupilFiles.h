@@ -3,15 +3,16 @@
 // window's working folder.
 #include <map>
 #include <string>
-#include <string_view>
+
+#include "Unit1/Unit1.h"
 
 namespace pupilfiles {
 
 inline const std::string eleves = "Eleves/KOLVAN/";
 inline const std::string param = "Eleves/KOLVAN/Param/";
 
-void Write(const std::string& path, std::string_view bytes);
-std::string Read(const std::string& path);
+// A parameter file's bytes: the nine parameters, a line each.
+std::string ParameterText(const Unit1::Parametres& parameters);
 
 // Every entry under the working folder: path -> content, "<folder>", or
 // "-> target" for a link.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "Files.h"
 #include "Harness.h"
 #include "PupilFiles.h"
 #include "rtl/SafeRewrite.h"
@@ -16,8 +17,6 @@ using namespace Unit1;
 using harness::GameWindow;
 using pupilfiles::eleves;
 using pupilfiles::param;
-using pupilfiles::Read;
-using pupilfiles::Write;
 
 namespace {
 
@@ -42,10 +41,10 @@ protected:
     // Lina, Li and adam with their files; Lina with her parameters.
     void SetUp() override {
         GameWindow::SetUp();
-        Write(eleves + "Lina", lina);
-        Write(param + "Lina.param", "oui\n1\nD\n2\n6\n50\n10\n60\nnon\n");
-        Write(eleves + "Li", "Ton niveau :\n2\nTes résultats :\n");
-        Write(eleves + "adam", "Ton niveau :\n9\nTes résultats :\n");
+        WriteBytes(eleves + "Lina", lina);
+        WriteBytes(param + "Lina.param", "oui\n1\nD\n2\n6\n50\n10\n60\nnon\n");
+        WriteBytes(eleves + "Li", "Ton niveau :\n2\nTes résultats :\n");
+        WriteBytes(eleves + "adam", "Ton niveau :\n9\nTes résultats :\n");
         form().Toutdebut();
         // Every change of the pupil list's text, as the handler saw it.
         ComboBox1Change = form().ComboBox1->OnChange;
@@ -56,7 +55,10 @@ protected:
     }
 
     lcl::TComboBox& list() { return *form().ComboBox1; }
-    std::vector<std::string> lines() { return form().ListBox1->Items(); }
+    std::vector<std::string> lines() {
+        const rtl::TextLines& items = form().ListBox1->Items();
+        return {items.begin(), items.end()};
+    }
 
     // Types into the registration field, in place of what it holds, and
     // clicks "Inscrire".
@@ -114,7 +116,7 @@ protected:
             *out << "joueur \"" << v.joueur << "\", lignesDe \"" << v.lignesDe << "\", caption \""
                  << v.caption << "\", " << v.lines.size() << " lines, niveau " << v.niveau
                  << (v.jouer ? ", Jouer enabled" : ", Jouer disabled") << ", mode \""
-                 << v.parametres[0] << "\"";
+                 << v.parametres[parametre::mode] << "\"";
         }
     };
     Vu vu() {
@@ -133,16 +135,16 @@ protected:
 TEST_F(Pupils, RegisteringLinaMakesHerTwoFilesAndListsHer) {
     fs::remove(eleves + "Lina");
     fs::remove(param + "Lina.param");
-    Write(eleves + "Zoe", "Ton niveau :\n1\nTes résultats :\n");
+    WriteBytes(eleves + "Zoe", "Ton niveau :\n1\nTes résultats :\n");
     list().SetText("Li");
     const Vu avant = vu();
     ASSERT_TRUE(form().BitBtn1->Enabled());
 
     registerTyping("Lina");
 
-    EXPECT_EQ(Read(eleves + "Lina"), nouveau);
+    EXPECT_EQ(ReadBytes(eleves + "Lina"), nouveau);
     EXPECT_EQ(nouveau.size(), 32u);
-    EXPECT_EQ(Read(param + "Lina.param"), defauts);
+    EXPECT_EQ(ReadBytes(param + "Lina.param"), defauts);
     EXPECT_EQ(list().Text(), "Qui joue ?");
     EXPECT_EQ(list().Items(), (std::vector<std::string>{"adam", "Li", "Lina", "Zoe"}));
     EXPECT_FALSE(form().BitBtn1->Enabled());
@@ -158,26 +160,26 @@ TEST_F(Pupils, RegisteringLinaMakesHerTwoFilesAndListsHer) {
 // Names are kept as typed, blanks and letter case included; a link in the
 // place of a file is replaced, and what it leads to is left alone.
 TEST_F(Pupils, NamesRegisterExactlyAsTyped) {
-    Write("passwd", "root:x:0:0\n");
+    WriteBytes("passwd", "root:x:0:0\n");
     fs::create_symlink("../../../passwd", param + "Bob.param");
     fs::create_symlink("../../passwd-absent", eleves + "Perdu");
     for (const std::string nom : {"  ", " Lina", "Lina ", "ADAM", "Bob", "Perdu", "Ana.b-c_d"}) {
         registerTyping(nom);
-        EXPECT_EQ(Read(eleves + nom), nouveau) << '"' << nom << '"';
+        EXPECT_EQ(ReadBytes(eleves + nom), nouveau) << '"' << nom << '"';
         EXPECT_FALSE(fs::is_symlink(eleves + nom)) << nom;
-        EXPECT_EQ(Read(param + nom + ".param"), defauts) << nom;
+        EXPECT_EQ(ReadBytes(param + nom + ".param"), defauts) << nom;
         EXPECT_FALSE(fs::is_symlink(param + nom + ".param")) << nom;
         const auto& items = list().Items();
         EXPECT_NE(std::find(items.begin(), items.end(), nom), items.end()) << nom;
     }
-    EXPECT_EQ(Read("passwd"), "root:x:0:0\n");
+    EXPECT_EQ(ReadBytes("passwd"), "root:x:0:0\n");
     EXPECT_FALSE(fs::exists("passwd-absent"));
     EXPECT_TRUE(errors_.empty());
 
     // Names are bytes: UTF-8 as typed.
     form().Edit2->SetText("Léa Noël");
     harness::ClickCentre(*form().Button5);
-    EXPECT_EQ(Read(eleves + "Léa Noël"), nouveau);
+    EXPECT_EQ(ReadBytes(eleves + "Léa Noël"), nouveau);
 }
 
 TEST_F(Pupils, RefusedNamesChangeNothingAndShowNothing) {
@@ -212,12 +214,12 @@ TEST_F(Pupils, RefusedNamesChangeNothingAndShowNothing) {
 
     form().Edit2->SetText(longest);
     harness::ClickCentre(*form().Button5);
-    EXPECT_EQ(Read(eleves + longest), nouveau) << longest.size() << " bytes register";
-    EXPECT_EQ(Read(param + longest + ".param"), defauts);
+    EXPECT_EQ(ReadBytes(eleves + longest), nouveau) << longest.size() << " bytes register";
+    EXPECT_EQ(ReadBytes(param + longest + ".param"), defauts);
     form().inscrit(longest, "2", dossierEleves);
-    EXPECT_EQ(Read(eleves + longest), "Ton niveau :\n2\nTes résultats :\n")
+    EXPECT_EQ(ReadBytes(eleves + longest), "Ton niveau :\n2\nTes résultats :\n")
         << "and both its files can be rewritten";
-    EXPECT_EQ(Read(param + longest + ".param"), defauts);
+    EXPECT_EQ(ReadBytes(param + longest + ".param"), defauts);
     EXPECT_TRUE(errors_.empty());
 }
 
@@ -243,11 +245,11 @@ TEST_F(Pupils, FailedRegistrationShowsTheErrorAndRebuildsNothing) {
     EXPECT_TRUE(form().BitBtn1->Enabled());
 
     fs::create_directories(eleves);
-    Write("Eleves/KOLVAN/Param", "not a folder");
+    WriteBytes("Eleves/KOLVAN/Param", "not a folder");
     harness::ClickCentre(*form().Button5);
     ASSERT_EQ(errors_.size(), 2u);
     EXPECT_NE(errors_[1].find("./Eleves/KOLVAN/Param/Bob.param"), std::string::npos) << errors_[1];
-    EXPECT_EQ(Read(eleves + "Bob"), nouveau) << "the pupil file stays";
+    EXPECT_EQ(ReadBytes(eleves + "Bob"), nouveau) << "the pupil file stays";
     EXPECT_EQ(list().Items(), items);
     EXPECT_TRUE(form().BitBtn1->Enabled());
     std::vector<std::string> paths;
@@ -262,7 +264,7 @@ TEST_F(Pupils, FailedRegistrationShowsTheErrorAndRebuildsNothing) {
 // Names that are equal without regard to case go by their bytes; "null",
 // the marker of no pupil, is no pupil's name.
 TEST_F(Pupils, ListOrdersNamesEqualButForCaseByTheirBytes) {
-    for (const char* nom : {"lina", "LINA", "ADAM", "null"}) Write(eleves + nom, nouveau);
+    for (const char* nom : {"lina", "LINA", "ADAM", "null"}) WriteBytes(eleves + nom, nouveau);
     form().Toutdebut();
     EXPECT_EQ(list().Items(),
               (std::vector<std::string>{"ADAM", "adam", "Li", "LINA", "Lina", "lina"}));
@@ -348,7 +350,7 @@ TEST_F(Pupils, ChoosingLoadsTheFileWhateverItsLineEnds) {
     };
     for (const Case& c : cases) {
         list().SetText("");
-        Write(eleves + "Lina", c.bytes);
+        WriteBytes(eleves + "Lina", c.bytes);
         list().SetText("Lina");
         EXPECT_EQ(lines(), c.lines) << c.name;
         EXPECT_EQ(niveau, c.niveau) << c.name;
@@ -364,7 +366,7 @@ TEST_F(Pupils, ChoosingLoadsTheFileWhateverItsLineEnds) {
 // chosen from the list, it loads its own file.
 TEST_F(Pupils, NameInOtherBytesThanUtf8IsChosenFromTheList) {
     const std::string eleve = "\xe9l\xe8ve";
-    Write(eleves + eleve, "Ton niveau :\n5\nTes résultats :\n");
+    WriteBytes(eleves + eleve, "Ton niveau :\n5\nTes résultats :\n");
     form().Toutdebut();
     chooseFromList(eleve);
     EXPECT_EQ(joueur, eleve);
@@ -385,8 +387,8 @@ TEST_F(Pupils, LevelThatIsNoNumberShowsTheError) {
     for (const Case& c : {Case{"Ton niveau :\n", "\"\" is an invalid integer"},
                           Case{"Ton niveau :\nquatre\nTes résultats :\n", "\"quatre\" is an invalid integer"},
                           Case{"", "\"\" is an invalid integer"}}) {
-        Write(eleves + "Zoe", c.contents);
-        Write(param + "Zoe.param", "oui\n2\nC\n3\n7\n70\n1\n199\nnon\n");
+        WriteBytes(eleves + "Zoe", c.contents);
+        WriteBytes(param + "Zoe.param", "oui\n2\nC\n3\n7\n70\n1\n199\nnon\n");
         list().SetText("Lina");
         form().BitBtn1->SetEnabled(false);  // as a registration leaves it
         errors_.clear();
@@ -405,10 +407,10 @@ TEST_F(Pupils, LevelThatIsNoNumberShowsTheError) {
 // else, and no box.
 TEST_F(Pupils, TextsThatNameNoPupilChangeOnlyTheName) {
     fs::create_directory(eleves + "classe");
-    Write(eleves + "null", nouveau);
+    WriteBytes(eleves + "null", nouveau);
     fs::create_symlink("absent", eleves + "perdu");
     // Where a name holding "/" would lead, were it put in a parameter file's path.
-    Write(eleves + "Li.param", "non\n1\nC\n1\n8\n10\n0\n999\noui\n");
+    WriteBytes(eleves + "Li.param", "non\n1\nC\n1\n8\n10\n0\n999\noui\n");
     for (const std::string texte : {"classe", "Param", ".", "..", "", "null", "perdu", "a/b",
                                     "../Li", "../KOLVAN/Li", "personne"}) {
         list().SetText("Lina");
@@ -453,9 +455,9 @@ TEST_F(Pupils, ParametersFollowThePupilWhoHasThem) {
     EXPECT_EQ(parametres, parametresLina);
     list().SetText("adam");
     EXPECT_EQ(parametres, parametresLina);
-    Write(param + "Lin.param", "non\n1\nC\n1\n5\n40\n0\n99\noui\n");
+    WriteBytes(param + "Lin.param", "non\n1\nC\n1\n5\n40\n0\n99\noui\n");
     list().SetText("Lin");
-    EXPECT_EQ(parametres, (Parametres{"non", "1", "C", "1", "5", "40", "0", "99", "oui"}));
+    EXPECT_EQ(parametres, parametresNouvelEleve);
 }
 
 // Showing the prompt after a registration chooses nobody: the pupil chosen

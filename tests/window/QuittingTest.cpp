@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Quitting, MenuQuitterRecordsTheFormOfAGamesEndAndEnds) {
     form().MenuItem4->Click();
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), linaWith("8", " -> Niveau 7 (C) 0 à 99 : 6 point(s)."));
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), linaWith("8", " -> Niveau 7 (C) 0 à 99 : 6 point(s)."));
     EXPECT_EQ(score, 0);
     EXPECT_TRUE(lcl::Application->Terminated());
 }
@@ -38,16 +38,16 @@ TEST_F(Quitting, MenuQuitterThatCannotRecordLeavesTheProgramRunning) {
         form().MenuItem4->Click();
         EXPECT_EQ(errors_.size(), 1u);
         EXPECT_FALSE(lcl::Application->Terminated());
-        EXPECT_EQ(ReadFile(pupilFile("Lina")), kLinaFile);
+        EXPECT_EQ(ReadBytes(pupilFile("Lina")), kLinaFile);
     }
     form().MenuItem4->Click();
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), linaWith("8", " -> Niveau 7 (C) 0 à 99 : 6 point(s)."));
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), linaWith("8", " -> Niveau 7 (C) 0 à 99 : 6 point(s)."));
     EXPECT_TRUE(lcl::Application->Terminated());
 }
 
 TEST_F(Quitting, WindowManagerCloseRecordsTheCloseFormAndEnds) {
     harness::CloseByWindowManager(form());
-    EXPECT_EQ(ReadFile(pupilFile("Lina")),
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")),
               linaWith("8", " -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : 6 point(s)."));
     EXPECT_TRUE(lcl::Application->Terminated());
 }
@@ -59,10 +59,10 @@ TEST_F(Quitting, ACloseThatCannotRecordKeepsTheWindowAndTheNextTriesAgain) {
         EXPECT_EQ(errors_.size(), 1u);
         EXPECT_FALSE(lcl::Application->Terminated());
         EXPECT_TRUE(windowShown());
-        EXPECT_EQ(ReadFile(pupilFile("Lina")), kLinaFile);
+        EXPECT_EQ(ReadBytes(pupilFile("Lina")), kLinaFile);
     }
     harness::CloseByWindowManager(form());
-    EXPECT_EQ(ReadFile(pupilFile("Lina")),
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")),
               linaWith("8", " -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : 6 point(s)."));
     EXPECT_TRUE(lcl::Application->Terminated());
 }

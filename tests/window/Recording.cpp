@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "rtl/Dates.h"
@@ -15,21 +13,12 @@ using namespace Unit1;
 Snapshot SnapshotOf(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return {};
-    return {ReadFile(path), status.st_ino,
+    return {ReadBytes(path), status.st_ino,
             std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 void Recording::choose(const std::string& nom, const std::string& contenu) {
-    WriteFile(pupilFile(nom), contenu);
+    WriteBytes(pupilFile(nom), contenu);
     form().ComboBox1->SetText(nom);
     std::vector<std::string> lines;
     std::istringstream text(contenu);
@@ -37,11 +26,11 @@ void Recording::choose(const std::string& nom, const std::string& contenu) {
     form().ListBox1->SetItems(lines);
     joueur = nom;
     lignesDe = nom;
-    niveau = std::stoi(form().ListBox1->Items().at(1));
+    niveau = std::stoi(lines.at(1));
 }
 
 void Recording::levelGame(std::int32_t level, std::int32_t points) {
-    parametres[0] = "non";
+    parametres[parametre::mode] = "non";
     niveau = level;
     typeSuite = "C";
     borneBasse = 0;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Files.h"
 #include "Harness.h"
+#include "PupilFiles.h"
 
 namespace recording {
 
@@ -23,9 +25,6 @@ struct Snapshot {
 };
 Snapshot SnapshotOf(const std::string& path);
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
-
 class Recording : public harness::GameWindow {
 protected:
     // The pupil's file written, then chosen: the pupil list shows the name,
@@ -38,7 +37,7 @@ protected:
 
     // The result line's date, as the game writes it today.
     static std::string today();
-    static std::string pupilFile(const std::string& nom) { return "Eleves/KOLVAN/" + nom; }
+    static std::string pupilFile(const std::string& nom) { return pupilfiles::eleves + nom; }
 };
 
 }  // namespace recording

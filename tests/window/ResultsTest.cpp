@@ -55,7 +55,7 @@ TEST_P(RecordingRule, AddsTheLineAndRaisesTheLevelAfterAGoodLevelGame) {
     else levelGame(c.level, c.points);
     niveau = c.level;
     form().sauveResultat();
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), "Ton niveau :\n" + std::to_string(c.levelAfter) +
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), "Ton niveau :\n" + std::to_string(c.levelAfter) +
                                                "\nTes résultats :\n" + kOlder + "\n" + today() +
                                                c.line + "\n");
     EXPECT_EQ(niveau, c.levelAfter);
@@ -82,13 +82,13 @@ using RecordingTest = Recording;
 TEST_F(RecordingTest, ALinesListOfFewerThanThreeItemsGivesTheLevelAndTheNewLineOnly) {
     for (const std::vector<std::string>& lines :
          {std::vector<std::string>{"Ton niveau :", "7"}, std::vector<std::string>{}}) {
-        WriteFile(pupilFile("Lina"), kLinaFile);
+        WriteBytes(pupilFile("Lina"), kLinaFile);
         form().ComboBox1->SetText("Lina");
         form().ListBox1->SetItems(lines);
         joueur = lignesDe = "Lina";
         levelGame(7, 3);
         form().sauveResultat();
-        EXPECT_EQ(ReadFile(pupilFile("Lina")),
+        EXPECT_EQ(ReadBytes(pupilFile("Lina")),
                   "Ton niveau :\n7\n" + today() + " -> Niveau 7 (C) 0 à 99 : 3 point(s).\n")
             << form().ListBox1->Items().size() << " items";
     }
@@ -147,7 +147,7 @@ TEST_F(RecordingTest, ClosingTheWindowWritesTheCloseFormInLevelGames) {
     texteOperateur = " (- 4) ";
     lcl::TCloseAction action = lcl::TCloseAction::caFree;
     form().FormClose(nullptr, action);
-    EXPECT_EQ(ReadFile(pupilFile("Lina")),
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")),
               "Ton niveau :\n41\nTes résultats :\n" + kOlder + "\n" + today() +
                   " -> Niveau 40 ->  Suites décroissantes -> (- 4)  de 0 à 199 : 6 point(s).\n");
     EXPECT_EQ(action, lcl::TCloseAction::caFree);
@@ -162,15 +162,15 @@ TEST_F(RecordingTest, ClosingTheWindowWritesTheIndividualFormOnlyForOui) {
     niveau = 7;
     lcl::TCloseAction action = lcl::TCloseAction::caFree;
     form().FormClose(nullptr, action);
-    EXPECT_EQ(ReadFile(pupilFile("Lina")),
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")),
               "Ton niveau :\n7\nTes résultats :\n" + kOlder + "\n" + today() +
                   " ->  Suites décroissantes -> (- 2)  de 10 à 60 : 4 point(s).\n");
 
     choose("Lina", kLinaFile);
     individualGame(6);
-    parametres[0] = "Oui";
+    parametres[parametre::mode] = "Oui";
     form().FormClose(nullptr, action);
-    EXPECT_EQ(ReadFile(pupilFile("Lina")),
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")),
               "Ton niveau :\n7\nTes résultats :\n" + kOlder + "\n" + today() +
                   " -> Niveau 7 ->  Suites décroissantes -> (- 2)  de 10 à 60 : 6 point(s).\n")
         << "no rise outside level mode";
@@ -181,7 +181,7 @@ TEST_F(RecordingTest, ClosingTheWindowWritesTheIndividualFormOnlyForOui) {
 TEST_F(RecordingTest, LinesOfAnotherLoadAreNeverWrittenIntoAPupilsFile) {
     choose("Li", "Ton niveau :\n3\nTes résultats :\n");
     const std::string lina = "Ton niveau :\nsept\nTes résultats :\n" + kOlder + "\n";
-    WriteFile(pupilFile("Lina"), lina);
+    WriteBytes(pupilFile("Lina"), lina);
     for (const std::string owner : {"Li", ""}) {
         joueur = "Lina";
         lignesDe = owner;
@@ -203,7 +203,7 @@ TEST_F(RecordingTest, APupilFileRemovedDuringTheGameIsMadeAgain) {
     levelGame(7, 2);
     fs::remove(pupilFile("Lina"));
     form().sauveResultat();
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), kLinaFile + today() +
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), kLinaFile + today() +
                                                " -> Niveau 7 (C) 0 à 99 : 2 point(s).\n");
 }
 
@@ -228,7 +228,7 @@ protected:
         lcl::RunHandler([&] { form().sauveResultat(); });
         lcl::RunHandler([&] { form().sauveResultat(); });
         EXPECT_TRUE(errors_.empty());
-        EXPECT_EQ(ReadFile(pupilFile("Lina")), "Ton niveau :\n8\nTes résultats :\n" + kOlder + "\n" +
+        EXPECT_EQ(ReadBytes(pupilFile("Lina")), "Ton niveau :\n8\nTes résultats :\n" + kOlder + "\n" +
                                                    today() +
                                                    " -> Niveau 7 (C) 0 à 99 : 6 point(s).\n");
         EXPECT_EQ(niveau, 8);
@@ -298,9 +298,9 @@ TEST_F(FailedRecording, AFolderOfThePupilsName) {
     levelGame(7, 6);
     fs::remove(pupilFile("Lina"));
     fs::create_directory(pupilFile("Lina"));
-    WriteFile(pupilFile("Lina") + "/notes", "kept");
+    WriteBytes(pupilFile("Lina") + "/notes", "kept");
     lcl::RunHandler([&] { form().sauveResultat(); });
-    EXPECT_EQ(ReadFile(pupilFile("Lina") + "/notes"), "kept");
+    EXPECT_EQ(ReadBytes(pupilFile("Lina") + "/notes"), "kept");
     EXPECT_EQ(fs::directory_iterator(pupilFile("Lina"))->path().filename(), "notes");
     EXPECT_EQ(niveau, 7);
     EXPECT_EQ(score, 6);
@@ -351,15 +351,15 @@ TEST_F(RecordingTest, TheRecordedFileIsLoadedAgain) {
 TEST_F(RecordingTest, AFileThatFailedToLoadIsNeverRewritten) {
     choose("Li", "Ton niveau :\n3\nTes résultats :\n");
     const std::string lina = "Ton niveau :\nsept\nTes résultats :\n" + kOlder + "\n";
-    WriteFile(pupilFile("Lina"), lina);
+    WriteBytes(pupilFile("Lina"), lina);
     form().ComboBox1->SetText("Lina");
     ASSERT_EQ(errors_.size(), 1u) << "the level line is not a number";
     EXPECT_EQ(joueur, "Lina");
     levelGame(3, 6);
     form().sauveResultat();
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), lina);
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), lina);
     EXPECT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(ReadFile(pupilFile("Li")), "Ton niveau :\n3\nTes résultats :\n");
+    EXPECT_EQ(ReadBytes(pupilFile("Li")), "Ton niveau :\n3\nTes résultats :\n");
 }
 
 // A result whose recording failed belongs to the pupil who played it. When
@@ -406,9 +406,10 @@ protected:
         if (disk_) disk_->Unfill();
         else readOnly_.reset();
     }
-    void changePupil() {
-        if (std::string(GetParam().change) == "Autre joueur") harness::ClickCentre(*form().BitBtn3);
-        else form().MenuItem6->Click();
+    // By the case's command.
+    void leaveForAnotherPupil() {
+        if (std::string(GetParam().change) == "Autre joueur") otherPupil();
+        else changePupil();
     }
 
     std::optional<SmallDisk> disk_;
@@ -419,7 +420,7 @@ protected:
 
 TEST_P(PupilChange, TriesAgainForThePupilWhoPlayedOrGivesTheResultUp) {
     const ChangeCase& c = GetParam();
-    WriteFile(pupilFile("Tom"), kTomFile);
+    WriteBytes(pupilFile("Tom"), kTomFile);
     choose("Lina", kLinaFile);
     levelGame(7, 6);
     // The game over, its recording failed: the end panel waits.
@@ -435,7 +436,7 @@ TEST_P(PupilChange, TriesAgainForThePupilWhoPlayedOrGivesTheResultUp) {
     ASSERT_EQ(score, 6);
 
     if (c.writableAgain) allowWrites();
-    changePupil();
+    leaveForAnotherPupil();
     allowWrites();
     EXPECT_TRUE(form().Entree->Visible());
     EXPECT_EQ(errors_.size(), 1u) << "no second error box";
@@ -443,22 +444,21 @@ TEST_P(PupilChange, TriesAgainForThePupilWhoPlayedOrGivesTheResultUp) {
         c.writableAgain ? "Ton niveau :\n8\nTes résultats :\n" + kOlder + "\n" + today() +
                               " -> Niveau 7 (C) 0 à 99 : 6 point(s).\n"
                         : lina.bytes;
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), linaAfter);
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), linaAfter);
     EXPECT_EQ(messages_, c.writableAgain ? std::vector<std::string>{}
                                          : std::vector<std::string>{kGivenUp});
     EXPECT_EQ(score, 0);
 
     // Tom chosen, "Jouer", then what "Quitter" in the menu and a close
     // record: nothing, now that writing works.
-    form().ComboBox1->SetText("Tom");
-    ASSERT_EQ(lignesDe, "Tom");
-    harness::ClickCentre(*form().BitBtn1);
+    choosePupil("Tom");
+    play();
     ASSERT_FALSE(form().Entree->Visible()) << "a game prepared for Tom";
     lcl::RunHandler([&] { form().sauveResultat(); });
     lcl::TCloseAction action = lcl::TCloseAction::caFree;
     lcl::RunHandler([&] { form().FormClose(nullptr, action); });
     EXPECT_EQ(SnapshotOf(pupilFile("Tom")), tom);
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), linaAfter);
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), linaAfter);
     EXPECT_EQ(niveau, 2) << "Tom's level";
     EXPECT_EQ(errors_.size(), 1u);
 }
@@ -479,20 +479,20 @@ INSTANTIATE_TEST_SUITE_P(
 // "Changer de joueur" during a game is that game's first recording, and its
 // last chance: the pupil list is about to choose another pupil.
 TEST_F(RecordingTest, ChangerDeJoueurThatCannotRecordGivesTheGameUp) {
-    WriteFile(pupilFile("Tom"), kTomFile);
+    WriteBytes(pupilFile("Tom"), kTomFile);
     choose("Lina", kLinaFile);
     levelGame(7, 6);
     form().Entree->Hide();
     {
         ReadOnlyFolder readOnly(folder_ + "/Eleves/KOLVAN");
-        form().MenuItem6->Click();
+        changePupil();
     }
     EXPECT_EQ(messages_, std::vector<std::string>{kGivenUp});
     EXPECT_TRUE(errors_.empty());
     EXPECT_TRUE(form().Entree->Visible());
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), kLinaFile);
-    form().ComboBox1->SetText("Tom");
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), kLinaFile);
+    choosePupil("Tom");
     lcl::RunHandler([&] { form().sauveResultat(); });
-    EXPECT_EQ(ReadFile(pupilFile("Tom")), kTomFile);
-    EXPECT_EQ(ReadFile(pupilFile("Lina")), kLinaFile);
+    EXPECT_EQ(ReadBytes(pupilFile("Tom")), kTomFile);
+    EXPECT_EQ(ReadBytes(pupilFile("Lina")), kLinaFile);
 }

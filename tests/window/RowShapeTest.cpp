@@ -190,31 +190,32 @@ TEST_F(GameWindow, AParameterThatIsNoNumberStopsAtItsEntry) {
     }
 }
 
-// The conversions run in the order of entries 4, 3, 5, 6 and 7: a refused
-// entry leaves itself and every later one unapplied, and the direction,
-// copied first, is set in every case.
+// The conversions run in the order of the count, the step, the percent and
+// the two bounds: a refused entry leaves itself and every later one
+// unapplied, and the direction, copied first, is set in every case.
 TEST_F(GameWindow, ConversionsRunInTheirOrder) {
-    const int order[] = {4, 3, 5, 6, 7};
-    for (int refused : order) {
+    const std::size_t order[] = {parametre::nbCases, parametre::ecart, parametre::pourcentVides,
+                                 parametre::borneBasse, parametre::borneHaute};
+    for (std::size_t refused : order) {
         SCOPED_TRACE(testing::Message() << "entry " << refused << " refused");
         typeSuite = "C", nbCases = 5, ecart = 1, pourcentVides = 40;
         borneBasse = 0, borneHaute = 99, afficherOperateur = "oui";
         parametres = {"oui", "1", "D", "2", "6", "50", "10", "90", "non"};
-        parametres[size_t(refused)] = "x";
+        parametres[refused] = "x";
         errors_.clear();
         lcl::RunHandler([&] { form().differenciation(); });
         EXPECT_EQ(errors_, std::vector<std::string>{"\"x\" is an invalid integer"});
         bool reached = true;
-        auto applied = [&](int entry) {
+        auto applied = [&](std::size_t entry) {
             if (entry == refused) reached = false;
             return reached;
         };
         EXPECT_EQ(typeSuite, "D");
-        EXPECT_EQ(nbCases, applied(4) ? 6 : 5);
-        EXPECT_EQ(ecart, applied(3) ? 2 : 1);
-        EXPECT_EQ(pourcentVides, applied(5) ? 50 : 40);
-        EXPECT_EQ(borneBasse, applied(6) ? 10 : 0);
-        EXPECT_EQ(borneHaute, applied(7) ? 90 : 99);
+        EXPECT_EQ(nbCases, applied(parametre::nbCases) ? 6 : 5);
+        EXPECT_EQ(ecart, applied(parametre::ecart) ? 2 : 1);
+        EXPECT_EQ(pourcentVides, applied(parametre::pourcentVides) ? 50 : 40);
+        EXPECT_EQ(borneBasse, applied(parametre::borneBasse) ? 10 : 0);
+        EXPECT_EQ(borneHaute, applied(parametre::borneHaute) ? 90 : 99);
         EXPECT_EQ(afficherOperateur, "oui") << "the operator, copied last, is not reached";
     }
 }

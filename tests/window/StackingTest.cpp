@@ -4,10 +4,11 @@
 #include "Harness.h"
 
 using namespace Unit1;
+using harness::Within;
 
 namespace {
 
-class Stacking : public harness::GameStates {
+class Stacking : public harness::Game {
 protected:
     // A point of the window's client area, as on the screen.
     GdkPoint screenPoint(int x, int y) {
@@ -30,11 +31,6 @@ protected:
         gdk_window_get_user_data(hit, &widget);
         return widget ? lcl::TWinControl::OfWidget(GTK_WIDGET(widget)) : nullptr;
     }
-    bool within(const lcl::TControl* control, const lcl::TControl* container) {
-        for (; control; control = control->Parent())
-            if (control == container) return true;
-        return false;
-    }
     GdkPoint centre(const lcl::TControl& c) {
         return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2};
     }
@@ -49,8 +45,8 @@ protected:
         harness::Pump();
         EXPECT_EQ(colourAt(overTheRow.x, overTheRow.y), form().Param->Color());
         EXPECT_EQ(colourAt(overCommencer.x, overCommencer.y), form().Param->Color());
-        EXPECT_TRUE(within(reached(overTheRow.x, overTheRow.y), form().Param));
-        EXPECT_TRUE(within(reached(overCommencer.x, overCommencer.y), form().Param));
+        EXPECT_TRUE(Within(reached(overTheRow.x, overTheRow.y), *form().Param));
+        EXPECT_TRUE(Within(reached(overCommencer.x, overCommencer.y), *form().Param));
         int clicks = 0;
         form().BitBtn8->OnClick = [&](lcl::TObject*) { ++clicks; };
         GdkPoint p = screenPoint(overCommencer.x, overCommencer.y);
@@ -92,15 +88,15 @@ TEST_F(Stacking, VerifierStaysUnderCommencerAcrossRows) {
 // The parameter panel opened during a game stays above the game frame and
 // "Commencer" when the pupil is changed and a game prepared again.
 TEST_F(Stacking, ParameterPanelStaysOverTheGameThroughAChangeOfPupil) {
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     start();
     openParameters();
     expectParameterPanelOnTop("opened during a game");
     changePupil();
-    harness::Pump();
-    EXPECT_TRUE(within(reached(overTheRow.x, overTheRow.y), form().Entree));
+    EXPECT_TRUE(Within(reached(overTheRow.x, overTheRow.y), *form().Entree));
     EXPECT_EQ(colourAt(20, 200), form().Entree->Color()) << "the pupil panel covers it";
-    prepare();
+    play();
     expectParameterPanelOnTop("\"Changer de joueur\", then \"Jouer\"");
     form().BitBtn6->Show();
     form().BitBtn6->Hide();
@@ -109,16 +105,20 @@ TEST_F(Stacking, ParameterPanelStaysOverTheGameThroughAChangeOfPupil) {
 }
 
 // From the end of a game the game frame is shown again while the parameter
-// panel is open; the end panel, made after it, stays above it.
+// panel is open; the end panel, made after it, stays above it. The game's
+// own commands hide the end panel on the way: here the two panels are
+// shown directly, the end panel left shown.
 TEST_F(Stacking, GameFrameShownAgainStaysUnderTheParameterPanel) {
-    prepare();
+    choosePupil("Lina", 1);
+    play();
     start();
     endGame();
-    openParameters();
+    form().Param->Show();
     changePupil();
-    prepare();
+    form().Entree->Hide();
+    form().GroupBox1->Show();
     expectParameterPanelOnTop("the game frame shown again");
     const lcl::TPanel& fini = *form().Fini;
     EXPECT_EQ(colourAt(fini.Left() + 20, fini.Top() + 20), fini.Color());
-    EXPECT_TRUE(within(reached(fini.Left() + 20, fini.Top() + 20), &fini));
+    EXPECT_TRUE(Within(reached(fini.Left() + 20, fini.Top() + 20), fini));
 }

@@ -2,16 +2,28 @@
 // place, the folders made and the pupil list read from the data folder.
 #include <gdk/gdkkeysyms.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <regex>
 
+#include "Files.h"
 #include "Harness.h"
+#include "HeldRewrite.h"
+#include "PupilFiles.h"
 #include "lcl/Application.h"
+#include "rtl/SafeRewrite.h"
 
 namespace fs = std::filesystem;
 using namespace Unit1;
 using harness::GameWindow;
+using pupilfiles::eleves;
+using pupilfiles::param;
 
 namespace {
 
@@ -189,6 +201,69 @@ TEST(PupilList, ListsTheFilesOfTheDataFolder) {
     fs::remove_all(folder);
 
     EXPECT_EQ(items, (std::vector<std::string>{".cache", "Alice", "bob", "carl", "lien"}));
+}
+
+// Rewrites of a pupil's two files that died part-way in a copy of the game
+// before, and one under way in a copy that runs on: the start-up removes
+// the leftovers, in the data folder and in Param/ alike, and leaves the
+// rewrite under way, which then ends as it should.
+class StartAfterKilledRewrites : public GameWindow {
+protected:
+    std::optional<HeldRewrite> underWay_;
+
+    // A rewrite that dies, as a kill would end it, once begun.
+    void killedRewrite(const std::string& path) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            try {
+                rtl::SafeRewrite rewrite(path);
+                rewrite.WriteLine("Ton niveau :");
+                kill(getpid(), SIGKILL);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        waitpid(child, nullptr, 0);
+    }
+
+    void CreateWindow() override {
+        prepare();
+        GameWindow::CreateWindow();
+    }
+
+    // The rewrite under way ends, committed if the test let it go on.
+    void TearDown() override {
+        underWay_.reset();
+        GameWindow::TearDown();
+    }
+
+    void prepare() {
+        fs::create_directories(param);
+        WriteBytes(eleves + "Lina", "Ton niveau :\n3\nTes résultats :\n");
+        WriteBytes(param + "Lina.param", "non\n1\nC\n1\n5\n40\n0\n99\noui\n");
+        for (int i = 0; i < 3; ++i) {
+            killedRewrite(eleves + "Lina");
+            killedRewrite(param + "Lina.param");
+        }
+        underWay_.emplace(eleves + "Lina", std::vector<std::string>{"Ton niveau :", "4", "Tes résultats :"});
+        ASSERT_TRUE(underWay_->Begun());
+        ASSERT_EQ(EntryNames(eleves).size(), 6u);
+        ASSERT_EQ(EntryNames(param).size(), 4u);
+    }
+};
+
+TEST_F(StartAfterKilledRewrites, RemovesTheirLeftoversAndNoRewriteUnderWay) {
+    const std::vector<std::string> left = EntryNames(eleves);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0].rfind(".rewrite-", 0), 0u) << left[0];
+    EXPECT_EQ(left[1], "Lina");
+    EXPECT_EQ(left[2], "Param");
+    EXPECT_EQ(EntryNames(param), std::vector<std::string>{"Lina.param"});
+    EXPECT_EQ(form().ComboBox1->Items(), std::vector<std::string>{"Lina"});
+    EXPECT_TRUE(underWay_->LetGo()) << "the rewrite under way failed";
+    EXPECT_EQ(EntryNames(eleves), (std::vector<std::string>{"Lina", "Param"}));
+    EXPECT_EQ(ReadBytes(eleves + "Lina"), "Ton niveau :\n4\nTes résultats :\n");
 }
 
 // The pictures come from the embedded bundle, at their natural size from

@@ -1,0 +1,231 @@
+// A pupil file of a given size, whatever the shape of its lines, beside a
+// small one: peak memory and time until the window answers, when the pupil
+// is chosen in the pupil list and when a game is recorded for them (the
+// file rewritten whole and read again, its lines checked byte for byte).
+// Each case runs in a window of its own, in a process of its own, so that
+// each peak is its own.
+//
+// Usage: tests/with-xvfb 1280x1024 build/bench/lines_bench [megabytes] [case...]
+// (50 MB unless told; every case unless named by the start of its name)
+#include <gtk/gtk.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Startup.h"
+#include "Unit1/Unit1.h"
+#include "Unit2/Unit2.h"
+#include "lcl/Application.h"
+
+namespace fs = std::filesystem;
+using namespace Unit1;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string pupil = "Lina";
+const std::string resultLine = "5-3-12 -> Niveau 12 (C) 0 à 99 : 7 point(s).";
+const std::string header = "Ton niveau :\n12\nTes résultats :\n";
+
+// Writes the history's lines after the header, about the given number of
+// bytes in all, without holding them.
+using History = std::function<void(std::ostream&, size_t bytes)>;
+
+void repeat(std::ostream& out, size_t bytes, const std::string& piece) {
+    for (size_t written = 0; written < bytes; written += piece.size()) out << piece;
+}
+
+struct Case {
+    const char* name;
+    History history;
+};
+
+const Case cases[] = {
+    {"a small file", [](std::ostream& out, size_t) { repeat(out, 10 * 46, resultLine + '\n'); }},
+    {"one line", [](std::ostream& out, size_t bytes) {
+         repeat(out, bytes, resultLine + ' ');
+         out << '\n';
+     }},
+    {"result lines", [](std::ostream& out, size_t bytes) { repeat(out, bytes, resultLine + '\n'); }},
+    {"result lines in Latin-1", [](std::ostream& out, size_t bytes) {
+         repeat(out, bytes, "5-3-12 -> Niveau 12 (C) 0 \xe0 99 : 7 point(s).\n");
+     }},
+    {"one line of zero bytes", [](std::ostream& out, size_t bytes) {
+         repeat(out, bytes, std::string(4096, '\0'));
+         out << '\n';
+     }},
+    {"one line of invalid UTF-8", [](std::ostream& out, size_t bytes) {
+         repeat(out, bytes, std::string(4096, '\xff'));
+         out << '\n';
+     }},
+    {"empty lines", [](std::ostream& out, size_t bytes) { repeat(out, bytes, "\n"); }},
+};
+
+void writeFile(const fs::path& path, const std::string& level, const Case& c, size_t bytes,
+               const std::string& added) {
+    std::ofstream out(path, std::ios::binary);
+    out << "Ton niveau :\n" << level << "\nTes résultats :\n";
+    c.history(out, bytes);
+    out << added;
+}
+
+bool sameFiles(const fs::path& a, const fs::path& b) {
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    std::vector<char> bx(1 << 20), by(1 << 20);
+    for (;;) {
+        x.read(bx.data(), std::streamsize(bx.size()));
+        y.read(by.data(), std::streamsize(by.size()));
+        if (x.gcount() != y.gcount() || !std::equal(bx.begin(), bx.begin() + x.gcount(), by.begin()))
+            return false;
+        if (!x) return !y;
+    }
+}
+
+long statusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
+    return -1;
+}
+
+// The peak resident size starts again from the present one.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+GtkWidget* treeViewIn(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GtkWidget* found = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c && !found; c = c->next) found = treeViewIn(GTK_WIDGET(c->data));
+    g_list_free(children);
+    return found;
+}
+
+// Runs the main loop until the lines list has been drawn and then an event
+// of input's priority has been handled: the window answers.
+void untilAnswering() {
+    GtkWidget* view = treeViewIn(Form1->ListBox1->Handle());
+    bool drawn = false, answered = false;
+    const gulong drawing = g_signal_connect_after(
+        view, "expose-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, bool* d) {
+            *d = true;
+            return FALSE;
+        }),
+        &drawn);
+    gtk_widget_queue_draw(view);
+    while (!drawn) gtk_main_iteration();
+    g_signal_handler_disconnect(view, drawing);
+    g_idle_add_full(G_PRIORITY_DEFAULT, +[](gpointer a) {
+        *static_cast<bool*>(a) = true;
+        return gboolean(FALSE);
+    }, &answered, nullptr);
+    while (!answered) gtk_main_iteration();
+}
+
+struct Step {
+    double readMs, answerMs;  // from its start: done reading; answering after
+    long peakKiB;
+};
+
+Step measure(const std::function<void()>& step) {
+    resetPeak();
+    const auto start = Clock::now();
+    step();
+    const double read = msSince(start);
+    untilAnswering();
+    return {read, msSince(start) - read, statusKiB("VmHWM:")};
+}
+
+// In the child: the game's window in the case's folder.
+int runCase(const fs::path& folder, int out) {
+    fs::current_path(folder);
+    RegisterResources();
+    lcl::Application->Initialize();
+    lcl::Application->CreateForm(Form1);
+    lcl::Application->CreateForm(Unit2::Form2);
+    Form1->Show();
+    while (gtk_events_pending()) gtk_main_iteration();
+    const long base = statusKiB("VmRSS:");
+    const Step choose = measure([] { Form1->ComboBox1->SetText(pupil); });
+    const Step record = measure([] {
+        score = 7;
+        dejaEnregistre = 0;
+        Form1->enregistrer(pupil, resultLine);
+    });
+    const bool whole = sameFiles(dossierEleves + pupil, folder / "expected");
+    const std::string report = std::to_string(base) + ' ' + std::to_string(choose.readMs) + ' ' +
+                               std::to_string(choose.answerMs) + ' ' +
+                               std::to_string(choose.peakKiB) + ' ' +
+                               std::to_string(record.readMs) + ' ' +
+                               std::to_string(record.answerMs) + ' ' +
+                               std::to_string(record.peakKiB) + ' ' + (whole ? "1" : "0");
+    return write(out, report.data(), report.size()) == ssize_t(report.size()) ? 0 : 1;
+}
+
+void run(const Case& c, size_t bytes) {
+    char name[] = "/tmp/suites-lines-XXXXXX";
+    const fs::path folder = mkdtemp(name);
+    fs::create_directories(folder / "Eleves/KOLVAN/Param");
+    writeFile(folder / "Eleves/KOLVAN" / pupil, "12", c, bytes, "");
+    writeFile(folder / "expected", "13", c, bytes, resultLine + '\n');
+    const double megabytes = double(fs::file_size(folder / "Eleves/KOLVAN" / pupil)) / 1e6;
+    int channel[2];
+    if (pipe(channel) != 0) std::exit(1);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        _exit(runCase(folder, channel[1]));
+    }
+    close(channel[1]);
+    char report[512] = {};
+    const ssize_t got = read(channel[0], report, sizeof report - 1);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::remove_all(folder);
+    long base, choosePeak, recordPeak;
+    double chooseRead, chooseAnswer, recordRead, recordAnswer;
+    int whole;
+    if (got <= 0 || std::sscanf(report, "%ld %lf %lf %ld %lf %lf %ld %d", &base, &chooseRead,
+                                &chooseAnswer, &choosePeak, &recordRead, &recordAnswer,
+                                &recordPeak, &whole) != 8) {
+        std::printf("%-28s %7.1f | failed (status %d)\n", c.name, megabytes, status);
+        return;
+    }
+    const double chooseMB = double(choosePeak - base) / 1024 * 1.048576;
+    const double recordMB = double(recordPeak - base) / 1024 * 1.048576;
+    std::printf("%-28s %7.1f | %7.0f %7.0f %7.1f %5.2f | %7.0f %7.0f %7.1f %5.2f | %-5s %5.0f\n",
+                c.name, megabytes, chooseRead, chooseAnswer, chooseMB, chooseMB / megabytes,
+                recordRead, recordAnswer, recordMB, recordMB / megabytes, whole ? "yes" : "NO",
+                double(base) / 1024 * 1.048576);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const size_t bytes = size_t((argc > 1 ? std::atof(argv[1]) : 50) * 1e6);
+    std::printf("%-28s %7s | %-31s | %-31s | %-5s %5s\n", "", "", "choosing the pupil",
+                "recording a game", "", "idle");
+    std::printf("%-28s %7s | %7s %7s %7s %5s | %7s %7s %7s %5s | %-5s %5s\n", "pupil file",
+                "MB", "read ms", "then ms", "peak MB", "x", "write ms", "then ms", "peak MB", "x",
+                "whole", "MB");
+    for (const Case& c : cases) {
+        bool chosen = argc <= 2;
+        for (int i = 2; i < argc; ++i) chosen = chosen || std::string(c.name).rfind(argv[i], 0) == 0;
+        if (chosen) run(c, bytes);
+    }
+}
