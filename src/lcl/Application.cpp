@@ -3,7 +3,6 @@
 #include <gtk/gtk.h>
 
 #include "lcl/ApplicationFonts.h"
-#include "lcl/Form.h"
 #include "lcl/Owners.h"
 #include "lcl/Resources.h"
 #include "lcl/Style.h"
@@ -39,7 +38,7 @@ void TApplication::Initialize() {
 
 void TApplication::Run() {
     if (terminated_) return;
-    if (mainForm_) mainForm_->Show();
+    if (showMainForm_) showMainForm_();
     running_ = true;
     gtk_main();
     running_ = false;

@@ -33,10 +33,4 @@ void TButton::ColorChanged() { style::Face(GTK_WIDGET(button_), Color()); }
 
 void TButton::FontChanged() { style::Text(label_, Font(), false); }
 
-bool TButton::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Caption") SetCaption(value);
-    else return TWinControl::SetProperty(key, value);
-    return true;
-}
-
 }  // namespace lcl

@@ -13,8 +13,6 @@ public:
     // Presses the button as a click would.
     void Click();
 
-    bool SetProperty(const std::string& key, const std::string& value) override;
-
 protected:
     void ColorChanged() override;
     void FontChanged() override;

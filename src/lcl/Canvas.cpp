@@ -4,7 +4,7 @@
 
 #include <pango/pangocairo.h>
 
-#include "lcl/Control.h"
+#include "lcl/Style.h"
 #include "lcl/Text.h"
 
 namespace lcl {

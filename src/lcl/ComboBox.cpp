@@ -1,9 +1,7 @@
 #include "lcl/ComboBox.h"
 
 #include <algorithm>
-#include <sstream>
 
-#include "lcl/Property.h"
 #include "lcl/Text.h"
 #include "rtl/Exceptions.h"
 
@@ -214,29 +212,6 @@ void TComboBox::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
     gboolean shown = FALSE;
     g_object_get(combo, "popup-shown", &shown, nullptr);
     if (shown) self->Fire(self->OnGetItems);
-}
-
-bool TComboBox::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Style" && (value == "csDropDown" || value == "csDropDownList"))
-        SetStyle(value == "csDropDown" ? TComboBoxStyle::csDropDown
-                                       : TComboBoxStyle::csDropDownList);
-    else if (key == "Text") SetText(value);
-    else if (key == "MaxLength") SetMaxLength(property::Integer(key, value));
-    else if (key == "Sorted") SetSorted(property::Boolean(key, value));
-    else if (key == "ItemIndex") SetItemIndex(property::Integer(key, value));
-    else if (key == "Items") {
-        std::vector<std::string> items;
-        std::istringstream lines(value);
-        for (std::string line; std::getline(lines, line);) items.push_back(line);
-        SetItems(items);
-    } else return TWinControl::SetProperty(key, value);
-    return true;
-}
-
-bool TComboBox::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnChange") return property::Bind(OnChange, handler);
-    if (event == "OnGetItems") return property::Bind(OnGetItems, handler);
-    return TWinControl::BindEvent(event, handler);
 }
 
 }  // namespace lcl

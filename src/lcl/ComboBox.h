@@ -3,7 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "lcl/Edit.h"
+#include "lcl/Control.h"
+#include "lcl/EntryText.h"
 
 namespace lcl {
 
@@ -31,9 +32,6 @@ public:
     void SetItems(const std::vector<std::string>& items);
     // Sorts once, by the given order of two items.
     void SortItems(const std::function<bool(const std::string&, const std::string&)>& before);
-
-    bool SetProperty(const std::string& key, const std::string& value) override;
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // An editable box raises it as an edit does, for its entry: whenever the
     // entry's text changes, typed, chosen from the list or set by SetText or

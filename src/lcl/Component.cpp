@@ -45,16 +45,4 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
     return nullptr;
 }
 
-bool TComponent::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Name") {
-        SetName(value);
-        return true;
-    }
-    return false;
-}
-
-bool TComponent::SetParentComponent(TComponent*) { return false; }
-
-bool TComponent::BindEvent(const std::string&, const THandler&) { return false; }
-
 }  // namespace lcl

@@ -25,15 +25,6 @@ public:
     void DestroyComponents();
     const std::vector<TComponent*>& Components() const { return components_; }
 
-    // A layout sets a property by its name and textual value; false when the
-    // component has no such property.
-    virtual bool SetProperty(const std::string& key, const std::string& value);
-    // A layout names the parent: false when this component cannot have it.
-    virtual bool SetParentComponent(TComponent* parent);
-    // A layout binds a handler to an event by the event's name; false when
-    // the component has no such event or the handler does not fit it.
-    virtual bool BindEvent(const std::string& event, const THandler& handler);
-
     // While a layout is read into the component: settings that depend on
     // one another (a font's parts, a text's size) wait for Loaded, which
     // the loader calls once every component of the layout has its settings.

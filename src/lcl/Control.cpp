@@ -4,9 +4,6 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include "lcl/Form.h"
-#include "lcl/Property.h"
-
 namespace lcl {
 
 // ---- TControl ----
@@ -22,26 +19,23 @@ TControl::~TControl() { SetParent(nullptr); }
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
-    if (parent_) parent_->RemoveControl(this);
+    if (parent_) parent_->removeControl(this);
     parent_ = parent;
     if (parent_) {
         if (parentFont_) font_.Assign(parent_->Font());
-        parent_->InsertControl(this);
+        parent_->insertControl(this);
     }
     ParentChanged();
 }
 
-bool TControl::SetParentComponent(TComponent* parent) {
-    auto* win = dynamic_cast<TWinControl*>(parent);
-    if (!win || !win->ClientWidget()) return false;
-    SetParent(win);
-    return true;
+void TControl::SetParentFont(bool parentFont) {
+    parentFont_ = parentFont;
+    if (parentFont_ && parent_) font_.Assign(parent_->Font());
 }
 
-TForm* TControl::ParentForm() const {
-    for (const TControl* c = this; c; c = c->parent_)
-        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
-    return nullptr;
+void TControl::SetTabOrder(int tabOrder) {
+    tabOrder_ = tabOrder;
+    if (parent_) parent_->updateFocusChain();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -60,7 +54,7 @@ void TControl::SetVisible(bool visible) {
     VisibleChanged();
     if (!parent_) return;
     parent_->AlignControls();
-    if (IsWindowed()) parent_->UpdateFocusChain();
+    if (IsWindowed()) parent_->updateFocusChain();
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -102,32 +96,6 @@ void TControl::Invalidate() const {
                                std::max(Height(), 0));
 }
 
-bool TControl::SetProperty(const std::string& key, const std::string& value) {
-    using namespace property;
-    if (key == "Left") SetLeft(Integer(key, value));
-    else if (key == "Top") SetTop(Integer(key, value));
-    else if (key == "Width") SetWidth(Integer(key, value));
-    else if (key == "Height") SetHeight(Integer(key, value));
-    else if (key == "Visible") SetVisible(Boolean(key, value));
-    else if (key == "Enabled") SetEnabled(Boolean(key, value));
-    else if (key == "Color") SetColor(property::Color(key, value));
-    else if (key == "TabOrder") tabOrder_ = Integer(key, value);
-    else if (key.starts_with("Font.")) {
-        if (parentFont_) {
-            parentFont_ = false;
-            font_.Assign(TFont());
-        }
-        if (key == "Font.Name") font_.SetName(value);
-        else if (key == "Font.Height") font_.SetHeight(Integer(key, value));
-        else if (key == "Font.Color") font_.SetColor(property::Color(key, value));
-        else if (key == "Font.Style") {
-            if (value != "fsBold" && !value.empty()) return false;
-            font_.SetBold(value == "fsBold");
-        } else return false;
-    } else return TComponent::SetProperty(key, value);
-    return true;
-}
-
 // The font reaches the widget once, whole, instead of at each of its parts.
 void TControl::Loaded() {
     TComponent::Loaded();
@@ -135,12 +103,6 @@ void TControl::Loaded() {
         fontPending_ = false;
         FontChanged();
     }
-}
-
-bool TControl::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnClick") return property::Bind(OnClick, handler);
-    if (event == "OnDblClick") return property::Bind(OnDblClick, handler);
-    return TComponent::BindEvent(event, handler);
 }
 
 // ---- TGraphicControl ----
@@ -154,7 +116,6 @@ void TGraphicControl::BoundsChanged() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
-    if (TForm* form = ParentForm()) form->ForgetFocus(this);
     for (TControl* c : controls_) c->parent_ = nullptr;
     controls_.clear();
     releaseWidgets();
@@ -188,7 +149,7 @@ void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) 
     // GDK raises a window each time it is mapped: a control shown again, or
     // placed in a new parent, would come out above its later siblings.
     signals_.Connect(handle, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
-                         if (self->Parent()) self->Parent()->Restack();
+                         if (self->Parent()) self->Parent()->restack();
                      }),
                      this, G_CONNECT_AFTER);
 }
@@ -215,35 +176,29 @@ bool TWinControl::CanFocus() const {
     return focus_ != nullptr;
 }
 
-bool TWinControl::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnExit") return property::Bind(OnExit, handler);
-    if (event == "OnKeyPress") return property::Bind(OnKeyPress, handler);
-    return TControl::BindEvent(event, handler);
-}
-
-void TWinControl::InsertControl(TControl* control) {
+void TWinControl::insertControl(TControl* control) {
     controls_.push_back(control);
     if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
         gtk_fixed_put(GTK_FIXED(client_), win->Handle(), 0, 0);
-        PlaceChild(win);
+        placeChild(win);
         if (win->Visible()) gtk_widget_show(win->Handle());
-        UpdateFocusChain();
+        updateFocusChain();
     }
     AlignControls();
 }
 
-void TWinControl::RemoveControl(TControl* control) {
+void TWinControl::removeControl(TControl* control) {
     std::erase(controls_, control);
     if (auto* win = dynamic_cast<TWinControl*>(control); win && client_) {
         // The widget of a control being destroyed leaves as it goes.
         if (win->handle_) gtk_container_remove(GTK_CONTAINER(client_), win->Handle());
-        UpdateFocusChain();
+        updateFocusChain();
     } else if (client_)
         gtk_widget_queue_draw(client_);
     AlignControls();
 }
 
-void TWinControl::PlaceChild(TControl* control) {
+void TWinControl::placeChild(TControl* control) {
     auto* win = dynamic_cast<TWinControl*>(control);
     if (!win || !client_ || !win->handle_) return;
     gtk_fixed_move(GTK_FIXED(client_), win->Handle(), ClientOffsetX() + win->Left(),
@@ -253,7 +208,7 @@ void TWinControl::PlaceChild(TControl* control) {
 }
 
 // Windowed children stack in creation order, each later one on top.
-void TWinControl::Restack() {
+void TWinControl::restack() {
     for (TControl* c : controls_)
         if (auto* win = dynamic_cast<TWinControl*>(c); win && gtk_widget_get_realized(win->Handle()))
             gdk_window_raise(win->Handle()->window);
@@ -262,7 +217,7 @@ void TWinControl::Restack() {
 // The keyboard goes through the children in their tab order; those without
 // one follow in creation order. A child that a later one covers is passed
 // over, as the pointer passes over it.
-void TWinControl::UpdateFocusChain() {
+void TWinControl::updateFocusChain() {
     if (!client_) return;
     std::vector<TWinControl*> chain;
     for (TControl* c : controls_)
@@ -279,8 +234,8 @@ void TWinControl::UpdateFocusChain() {
 
 void TWinControl::BoundsChanged() {
     if (Parent()) {
-        Parent()->PlaceChild(this);
-        Parent()->UpdateFocusChain();
+        Parent()->placeChild(this);
+        Parent()->updateFocusChain();
     }
     AlignControls();
 }
@@ -331,7 +286,7 @@ TWinControl* TWinControl::OfWidget(GtkWidget* widget) {
 }
 
 gboolean TWinControl::onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self) {
-    return !self->FilterKey(event);
+    return !self->filterKey(event);
 }
 
 gboolean TWinControl::onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self) {
@@ -339,7 +294,7 @@ gboolean TWinControl::onButtonPress(GtkWidget*, GdkEventButton* event, TWinContr
     return FALSE;
 }
 
-bool TWinControl::FilterKey(GdkEventKey* event) {
+bool TWinControl::filterKey(GdkEventKey* event) {
     if (!OnKeyPress || (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) return true;
     char key;
     switch (event->keyval) {

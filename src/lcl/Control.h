@@ -13,19 +13,15 @@
 namespace lcl {
 
 class TWinControl;
-class TForm;
 
 // Anything with a place in a parent: bounds, visibility, colour, font.
 class TControl : public TComponent {
 public:
-    // Children take their parent from here (layouts name it).
-    bool SetParentComponent(TComponent* parent) override;
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
-    TForm* ParentForm() const;
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -53,7 +49,13 @@ public:
     void SetColor(TColor color);
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
+    // A control takes its parent's font when it is placed, until it is
+    // given a font of its own (false).
+    void SetParentFont(bool parentFont);
+    // The keyboard goes through a parent's children in their tab order;
+    // those without one (-1) follow in creation order.
     int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder);
     // Whether a later windowed sibling that is shown lies over part of this
     // control: it then takes neither clicks nor keys.
     bool Covered() const;
@@ -62,8 +64,6 @@ public:
     // ones of the same parent.
     virtual bool IsWindowed() const = 0;
 
-    bool SetProperty(const std::string& key, const std::string& value) override;
-    bool BindEvent(const std::string& event, const THandler& handler) override;
     void Loaded() override;
 
     // A button raises it when pressed (pointer, keyboard or Click), a form
@@ -142,8 +142,6 @@ public:
     // enabled, and none of them covered.
     bool CanFocus() const;
 
-    bool BindEvent(const std::string& event, const THandler& handler) override;
-
     // The keyboard focus went from this control to another one of the same
     // window; a window that merely loses the focus (a box opens over it)
     // raises none.
@@ -178,18 +176,17 @@ protected:
     void EnabledChanged() override;
     void ColorChanged() override;
 
-    // A key press handed to OnKeyPress: false when the key is to be dropped,
-    // with a replacement character inserted when the handler gave one.
-    bool FilterKey(GdkEventKey* event);
-
 private:
     friend class TControl;
-    void InsertControl(TControl* control);
-    void RemoveControl(TControl* control);
-    void PlaceChild(TControl* control);
-    void Restack();
-    void UpdateFocusChain();
+    void insertControl(TControl* control);
+    void removeControl(TControl* control);
+    void placeChild(TControl* control);
+    void restack();
+    void updateFocusChain();
     void releaseWidgets();
+    // A key press handed to OnKeyPress: false when the key is to be dropped,
+    // with a replacement character inserted when the handler gave one.
+    bool filterKey(GdkEventKey* event);
     static gboolean onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self);

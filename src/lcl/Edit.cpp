@@ -2,46 +2,8 @@
 
 #include <algorithm>
 
-#include "lcl/Property.h"
-#include "lcl/Text.h"
 
 namespace lcl {
-
-// ---- TEntryText ----
-
-TEntryText::TEntryText(GtkEntry* entry, std::function<void()> changed)
-    : entry_(entry), changed_(std::move(changed)), last_(gtk_entry_get_text(entry)) {
-    // The text is never masked: a fixed masking character spares GTK a search
-    // of the entry's font for one at each change of its style.
-    gtk_entry_set_invisible_char(entry_, '*');
-    signals_.Connect(entry_, "changed", G_CALLBACK(onChanged), this);
-}
-
-std::string TEntryText::Text() const { return gtk_entry_get_text(entry_); }
-
-void TEntryText::SetText(const std::string& text) {
-    std::string shown = DisplayText(text);
-    if (maxLength_ > 0 && g_utf8_strlen(shown.c_str(), -1) > maxLength_)
-        shown.resize(size_t(g_utf8_offset_to_pointer(shown.c_str(), maxLength_) - shown.c_str()));
-    if (shown == Text()) return;
-    gtk_entry_set_text(entry_, shown.c_str());
-}
-
-void TEntryText::SetMaxLength(int maxLength) {
-    maxLength_ = maxLength;
-    gtk_entry_set_max_length(entry_, maxLength);
-}
-
-// Only a text that differs from the last one reported counts as a change.
-void TEntryText::onChanged(GtkEditable*, TEntryText* self) {
-    std::string now = self->Text();
-    if (now == self->last_) return;
-    self->last_ = now;
-    const std::function<void()> changed = self->changed_;  // the handler may free self
-    changed();
-}
-
-// ---- TEdit ----
 
 TEdit::TEdit(TComponent* owner)
     : TWinControl(owner),
@@ -74,19 +36,5 @@ void TEdit::BoundsChanged() {
 void TEdit::ColorChanged() { style::TextGround(GTK_WIDGET(entry_), Color()); }
 
 void TEdit::FontChanged() { style::Text(GTK_WIDGET(entry_), Font(), true); }
-
-bool TEdit::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Text") SetText(value);
-    else if (key == "MaxLength") SetMaxLength(property::Integer(key, value));
-    else if (key == "ReadOnly") SetReadOnly(property::Boolean(key, value));
-    else if (key == "Alignment" && value == "taCenter") SetAlignment(TAlignment::taCenter);
-    else return TWinControl::SetProperty(key, value);
-    return true;
-}
-
-bool TEdit::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnChange") return property::Bind(OnChange, handler);
-    return TWinControl::BindEvent(event, handler);
-}
 
 }  // namespace lcl

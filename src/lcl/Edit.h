@@ -1,31 +1,10 @@
 #pragma once
 #include "lcl/Control.h"
+#include "lcl/EntryText.h"
 
 namespace lcl {
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-
-// The text of a single-line entry, shared by edits and the entry of
-// editable combo boxes: a maximum length that also cuts texts set by the
-// program, and a report each time the text really changes.
-class TEntryText {
-public:
-    // changed runs after each change of the entry's text, typed or set.
-    TEntryText(GtkEntry* entry, std::function<void()> changed);
-    std::string Text() const;
-    void SetText(const std::string& text);
-    int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int maxLength);
-
-private:
-    static void onChanged(GtkEditable*, TEntryText* self);
-
-    GtkEntry* entry_;
-    std::function<void()> changed_;
-    std::string last_;
-    int maxLength_ = 0;
-    SignalConnections signals_;
-};
 
 class TEdit : public TWinControl {
 public:
@@ -39,9 +18,6 @@ public:
     void SetReadOnly(bool readOnly);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
-
-    bool SetProperty(const std::string& key, const std::string& value) override;
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // Comes whenever the text changes: typed, pasted or erased, set by
     // SetText, or cut by SetMaxLength; not when SetText gives the text the

@@ -4,7 +4,6 @@
 #include "lcl/Guard.h"
 #include "lcl/LayoutLoader.h"
 #include "lcl/Menus.h"
-#include "lcl/Property.h"
 
 namespace lcl {
 
@@ -53,24 +52,6 @@ void TForm::SetMenu(TMainMenu* menu) {
     gtk_widget_show(menu->Bar());
 }
 
-bool TForm::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Caption") SetCaption(value);
-    else if (key == "BorderStyle" && (value == "bsNone" || value == "bsSizeable"))
-        SetBorderStyle(value == "bsNone" ? TBorderStyle::bsNone : TBorderStyle::bsSizeable);
-    // A borderless window shows no icons; the window manager may still close it.
-    else if (key == "BorderIcons" && value.empty()) {}
-    else if (key == "Position" && (value == "poScreenCenter" || value == "poDesigned"))
-        SetScreenCenter(value == "poScreenCenter");
-    else return TWinControl::SetProperty(key, value);
-    return true;
-}
-
-bool TForm::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnCreate") return property::Bind(OnCreate, handler);
-    if (event == "OnClose") return property::Bind(OnClose, handler);
-    return TWinControl::BindEvent(event, handler);
-}
-
 void TForm::BoundsChanged() {
     if (Width() > 0 && Height() > 0) {
         gtk_widget_set_size_request(Handle(), Width(), Height());
@@ -106,21 +87,18 @@ void TForm::Close() {
     else Hide();
 }
 
-void TForm::FocusEntered(TWinControl* control) {
-    TWinControl* previous = active_;
+void TForm::focusEntered(TWinControl* control) {
+    TWinControl* previous = ActiveControl();
     active_ = control;
+    activeAlive_ = control->Alive();
     if (previous && previous != control) previous->DoExit();
-}
-
-void TForm::ForgetFocus(TWinControl* control) {
-    if (active_ == control) active_ = nullptr;
 }
 
 // Focus moves inside the window; a window that is merely deactivated (a box
 // opens over it) keeps its focus widget and raises no exit.
 void TForm::onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self) {
     if (TWinControl* control = TWinControl::OfWidget(widget); control && control != self)
-        self->FocusEntered(control);
+        self->focusEntered(control);
 }
 
 gboolean TForm::onDelete(GtkWidget*, GdkEvent*, TForm* self) {

@@ -35,20 +35,14 @@ public:
     void SetMenu(TMainMenu* menu);
     GtkWindow* Window() const { return GTK_WINDOW(Handle()); }
 
-    bool SetProperty(const std::string& key, const std::string& value) override;
-    bool BindEvent(const std::string& event, const THandler& handler) override;
-
     // The window manager's close: OnClose runs, and the window goes
     // unless the handler raised an error or asked for caNone.
     void Close();
 
     // The control that holds the keyboard focus, or held it last: a control
-    // hidden with the focus keeps being the active one until another takes it.
-    TWinControl* ActiveControl() const { return active_; }
-
-    // Exit events: the focus moved from one control to another of this window.
-    void FocusEntered(TWinControl* control);
-    void ForgetFocus(TWinControl* control);
+    // hidden with the focus keeps being the active one until another takes
+    // it; a control destroyed is none.
+    TWinControl* ActiveControl() const { return activeAlive_.expired() ? nullptr : active_; }
 
     // Once, when Create has built the components of the layout.
     TNotifyEvent OnCreate;
@@ -60,6 +54,9 @@ protected:
     void VisibleChanged() override;
 
 private:
+    // Exit events: the focus moved from one control to another of this
+    // window; a control destroyed meanwhile hears of none.
+    void focusEntered(TWinControl* control);
     static void onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self);
     static gboolean onDelete(GtkWidget*, GdkEvent*, TForm* self);
     static gboolean onClientRelease(GtkWidget*, GdkEventButton* event, TForm* self);
@@ -69,6 +66,7 @@ private:
     bool screenCenter_ = false;
     bool shownOnce_ = false;
     TWinControl* active_ = nullptr;
+    std::weak_ptr<void> activeAlive_;
     SignalConnections signals_;
 };
 

@@ -12,11 +12,9 @@ void TImage::Paint(cairo_t* cr) {
     cairo_paint(cr);
 }
 
-bool TImage::SetProperty(const std::string& key, const std::string& value) {
-    if (key != "Picture") return TGraphicControl::SetProperty(key, value);
-    picture_ = LoadPicture(value);
+void TImage::SetPicture(const std::string& path) {
+    picture_ = LoadPicture(path);
     Invalidate();
-    return true;
 }
 
 }  // namespace lcl

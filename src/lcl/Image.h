@@ -8,8 +8,9 @@ class TImage : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
 
+    // The picture of the resource bundle at the path; throws when it cannot be read.
+    void SetPicture(const std::string& path);
     void Paint(cairo_t* cr) override;
-    bool SetProperty(const std::string& key, const std::string& value) override;
 
 private:
     owned::Object<GdkPixbuf> picture_;

@@ -2,7 +2,6 @@
 
 #include <pango/pangocairo.h>
 
-#include "lcl/Property.h"
 #include "lcl/Text.h"
 
 namespace lcl {
@@ -81,14 +80,6 @@ void TLabel::Paint(cairo_t* cr) {
         captionLayout(owned::Object<PangoContext>(pango_cairo_create_context(cr)).get());
     SetCairoColor(cr, Font().Color() == clDefault ? clBlack : Font().Color());
     pango_cairo_show_layout(cr, layout.get());
-}
-
-bool TLabel::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Caption") SetCaption(value);
-    else if (key == "AutoSize") SetAutoSize(property::Boolean(key, value));
-    else if (key == "Transparent") SetTransparent(property::Boolean(key, value));
-    else return TGraphicControl::SetProperty(key, value);
-    return true;
 }
 
 }  // namespace lcl

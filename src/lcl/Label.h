@@ -19,7 +19,6 @@ public:
     TCanvas& Canvas();
 
     void Paint(cairo_t* cr) override;
-    bool SetProperty(const std::string& key, const std::string& value) override;
 
 protected:
     void BoundsChanged() override;

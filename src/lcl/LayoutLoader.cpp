@@ -1,46 +1,17 @@
 #include "lcl/LayoutLoader.h"
 
-#include <functional>
 #include <map>
-#include <memory>
 
-#include "lcl/Button.h"
-#include "lcl/ComboBox.h"
 #include "lcl/Form.h"
-#include "lcl/Image.h"
-#include "lcl/Label.h"
-#include "lcl/ListBox.h"
+#include "lcl/LayoutClasses.h"
 #include "lcl/Menus.h"
 #include "lcl/Owners.h"
-#include "lcl/Panel.h"
 #include "lcl/Resources.h"
-#include "lcl/Shape.h"
-#include "lcl/Timer.h"
-#include "lcl/TrackBar.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {
 
 namespace {
-
-using Factory = std::function<TComponent*(TComponent* owner)>;
-
-template <class T>
-Factory make() {
-    return [](TComponent* owner) { return new T(owner); };
-}
-
-const std::map<std::string, Factory>& factories() {
-    static const std::map<std::string, Factory> classes = {
-        {"TLabel", make<TLabel>()},       {"TEdit", make<TEdit>()},
-        {"TComboBox", make<TComboBox>()}, {"TListBox", make<TListBox>()},
-        {"TButton", make<TButton>()},     {"TBitBtn", make<TBitBtn>()},
-        {"TPanel", make<TPanel>()},       {"TGroupBox", make<TGroupBox>()},
-        {"TShape", make<TShape>()},       {"TImage", make<TImage>()},
-        {"TTrackBar", make<TTrackBar>()}, {"TTimer", make<TTimer>()},
-        {"TMainMenu", make<TMainMenu>()}, {"TMenuItem", make<TMenuItem>()}};
-    return classes;
-}
 
 class Loader {
 public:
@@ -71,13 +42,6 @@ private:
     }
 
     std::string value(const char* group, const char* key) const {
-        if (std::string(key) == "Items") {
-            const owned::Strings items(
-                g_key_file_get_string_list(keys_.get(), group, key, nullptr, nullptr));
-            std::string joined;
-            for (gchar** i = items.get(); i && *i; ++i) joined += std::string(*i) + "\n";
-            return joined;
-        }
         return owned::Take(g_key_file_get_string(keys_.get(), group, key, nullptr));
     }
 
@@ -86,44 +50,50 @@ private:
             fail(std::string("the first component is not a ") + form_.ClassName());
         form_.SetName(group);
         form_.BeginLoading();
-        apply(form_, group);
+        apply(form_, layout::FormTable(), group);
     }
 
     void loadComponent(const char* group) {
         const std::string className = value(group, "Class");
-        auto factory = factories().find(className);
-        if (factory == factories().end()) fail("unknown class " + className + " of " + group);
-        TComponent* component = factory->second(&form_);
+        const layout::LayoutClass* kind = layout::FindClass(className);
+        if (!kind) fail("unknown class " + className + " of " + group);
+        TComponent* component = kind->create(&form_);
         component->BeginLoading();
         component->SetName(group);
-        apply(*component, group);
+        apply(*component, kind->table, group);
         const std::string parent = value(group, "Parent");
         if (!parent.empty()) {
             TComponent* p = form_.FindComponent(parent);
             if (SameName(parent, form_.Name())) p = &form_;
-            if (!p || !component->SetParentComponent(p))
+            if (!p || !kind->table.place || !kind->table.place(*component, *p))
                 fail(std::string(group) + " cannot go into " + parent);
         }
         if (!form_.BindField(group, component))
             fail(std::string("the window has no member ") + group + " of class " + className);
     }
 
-    // Properties in their order, then the parent (so that a control placed
-    // in its parent already holds its own settings), then the events.
-    void apply(TComponent& component, const char* group) {
+    // Properties and events in their order, before the parent (so that a
+    // control placed in its parent already holds its own settings).
+    void apply(TComponent& component, const layout::ClassTable<TComponent>& table,
+               const char* group) {
         const owned::Strings keys(g_key_file_get_keys(keys_.get(), group, nullptr, nullptr));
         for (gchar** k = keys.get(); *k; ++k) {
             const std::string key = *k;
             if (key == "Class" || key == "Parent") continue;
-            const std::string text = value(group, *k);
+            const property::Setting setting(keys_.get(), group, *k);
+            const std::string& text = setting.Text();
             if (key.starts_with("On")) {
                 auto handler = handlers_.find(text);
                 if (handler == handlers_.end()) fail("unknown handler " + text);
-                if (!component.BindEvent(key, handler->second))
+                auto event = table.events.find(key);
+                if (event == table.events.end() || !event->second(component, handler->second))
                     fail(std::string(group) + " has no event " + key + " for " + text);
             } else if (&component == &form_ && key == "Menu") {
                 menu_ = text;
-            } else if (!component.SetProperty(key, text)) {
+            } else if (auto setter = table.properties.find(key);
+                       setter != table.properties.end()) {
+                setter->second(component, setting);
+            } else {
                 fail(std::string(group) + " has no property " + key + "=" + text);
             }
         }
@@ -138,9 +108,11 @@ private:
 
 }  // namespace
 
-void LoadLayout(TForm& form) {
+void LoadLayout(TForm& form) { LoadLayout(form, LoadResource(form.ClassName(), "FORMDATA")); }
+
+void LoadLayout(TForm& form, const std::string& layout) {
     Loader loader(form, form.ClassName());
-    loader.load(LoadResource(form.ClassName(), "FORMDATA"));
+    loader.load(layout);
 }
 
 }  // namespace lcl

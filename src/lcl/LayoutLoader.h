@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace lcl {
 
@@ -9,5 +10,7 @@ class TForm;
 // order, the form's own group first. An unknown class, property, member,
 // event or handler is an error.
 void LoadLayout(TForm& form);
+// The same from the layout's text.
+void LoadLayout(TForm& form, const std::string& layout);
 
 }  // namespace lcl

@@ -1,7 +1,6 @@
 #include "lcl/Menus.h"
 
 #include "lcl/Guard.h"
-#include "lcl/Property.h"
 #include "lcl/Style.h"
 #include "lcl/Text.h"
 
@@ -11,6 +10,8 @@ TMainMenu::TMainMenu(TComponent* owner)
     : TComponent(owner), bar_(owned::Sink(gtk_menu_bar_new())) {
     style::MenuBar(Bar());
 }
+
+void TMainMenu::Add(TMenuItem* item) { gtk_menu_shell_append(GTK_MENU_SHELL(Bar()), item->Item()); }
 
 TMenuItem::TMenuItem(TComponent* owner)
     : TComponent(owner), item_(owned::Sink(gtk_menu_item_new_with_label(""))) {
@@ -36,25 +37,8 @@ GtkWidget* TMenuItem::submenu() {
     return submenu_;
 }
 
-bool TMenuItem::SetParentComponent(TComponent* parent) {
-    if (auto* menu = dynamic_cast<TMainMenu*>(parent))
-        gtk_menu_shell_append(GTK_MENU_SHELL(menu->Bar()), Item());
-    else if (auto* item = dynamic_cast<TMenuItem*>(parent))
-        gtk_menu_shell_append(GTK_MENU_SHELL(item->submenu()), Item());
-    else
-        return false;
-    return true;
-}
-
-bool TMenuItem::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Caption") SetCaption(value);
-    else return TComponent::SetProperty(key, value);
-    return true;
-}
-
-bool TMenuItem::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnClick") return property::Bind(OnClick, handler);
-    return TComponent::BindEvent(event, handler);
+void TMenuItem::Add(TMenuItem* item) {
+    gtk_menu_shell_append(GTK_MENU_SHELL(submenu()), item->Item());
 }
 
 }  // namespace lcl

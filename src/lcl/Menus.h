@@ -7,11 +7,15 @@
 
 namespace lcl {
 
-// The window's menu bar; its items name it as their parent.
+class TMenuItem;
+
+// The window's menu bar.
 class TMainMenu : public TComponent {
 public:
     explicit TMainMenu(TComponent* owner);
     GtkWidget* Bar() const { return bar_.get(); }
+    // Appends the item to the bar.
+    void Add(TMenuItem* item);
 
 private:
     owned::Widget bar_;
@@ -26,10 +30,8 @@ public:
     GtkWidget* Item() const { return item_.get(); }
     // Chooses the item as a click would.
     void Click();
-
-    bool SetParentComponent(TComponent* parent) override;
-    bool SetProperty(const std::string& key, const std::string& value) override;
-    bool BindEvent(const std::string& event, const THandler& handler) override;
+    // Appends the item to this item's submenu.
+    void Add(TMenuItem* item);
 
     // The item was chosen: clicked, from the keyboard, or by Click.
     TNotifyEvent OnClick;

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "lcl/Form.h"
-#include "lcl/Property.h"
-#include "rtl/Exceptions.h"
 
 namespace lcl {
 
@@ -16,6 +14,13 @@ void line(cairo_t* cr, double x1, double y1, double x2, double y2) {
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
 }
+
+// The window the control is in, if it is in one.
+TForm* formOf(TControl& control) {
+    for (TControl* c = &control; c; c = c->Parent())
+        if (auto* form = dynamic_cast<TForm*>(c)) return form;
+    return nullptr;
+}
 }  // namespace
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
@@ -24,7 +29,7 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
 }
 
 void TPanel::TakeFocus() {
-    TForm* form = ParentForm();
+    TForm* form = formOf(*this);
     if (!form) return;
     GtkWidget* focused = gtk_window_get_focus(form->Window());
     if (focused && gtk_widget_is_ancestor(focused, Handle())) return;
@@ -74,21 +79,19 @@ void TPanel::AlignControls() {
     }
 }
 
-// The one child layout the game uses: a single row, homogeneous children.
-bool TPanel::SetProperty(const std::string& key, const std::string& value) {
-    if (!key.starts_with("ChildSizing.")) return TWinControl::SetProperty(key, value);
-    const std::string setting = key.substr(12);
-    if (setting == "Layout" && value == "cclTopToBottomThenLeftToRight") oneRow_ = true;
-    else if (setting == "ControlsPerLine" && value == "0") {}
-    else if (setting == "LeftRightSpacing" || setting == "TopBottomSpacing")
-        margin_ = property::Integer(key, value);
-    else if (setting == "HorizontalSpacing" || setting == "VerticalSpacing")
-        gap_ = property::Integer(key, value);
-    else if ((setting == "EnlargeHorizontal" || setting == "EnlargeVertical") &&
-             value == "crsHomogenousChildResize") {}
-    else throw rtl::Exception("Unsupported child layout " + key + "=" + value);
+void TPanel::SetOneRow(bool oneRow) {
+    oneRow_ = oneRow;
     AlignControls();
-    return true;
+}
+
+void TPanel::SetChildMargin(int margin) {
+    margin_ = margin;
+    AlignControls();
+}
+
+void TPanel::SetChildGap(int gap) {
+    gap_ = gap;
+    AlignControls();
 }
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {

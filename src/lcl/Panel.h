@@ -10,7 +10,11 @@ class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);
 
-    bool SetProperty(const std::string& key, const std::string& value) override;
+    void SetOneRow(bool oneRow);
+    // Between the inner area's edges and the cells.
+    void SetChildMargin(int margin);
+    // Between two cells.
+    void SetChildGap(int gap);
 
     // A panel shown over other controls takes the keyboard from them: the
     // focus goes to its first control in tab order, and the control that had

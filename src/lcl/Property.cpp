@@ -1,41 +1,52 @@
 #include "lcl/Property.h"
 
-#include <map>
-
+#include "lcl/Owners.h"
 #include "rtl/Conversions.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl::property {
 
-namespace {
-[[noreturn]] void invalid(const std::string& key, const std::string& value) {
-    throw rtl::Exception("Invalid value \"" + value + "\" for " + key);
-}
-}  // namespace
+Setting::Setting(GKeyFile* keys, const char* group, const char* key)
+    : keys_(keys),
+      group_(group),
+      key_(key),
+      text_(owned::Take(g_key_file_get_string(keys, group, key, nullptr))) {}
 
-int Integer(const std::string& key, const std::string& value) {
+std::vector<std::string> Setting::List() const {
+    const owned::Strings items(
+        g_key_file_get_string_list(keys_, group_.c_str(), key_.c_str(), nullptr, nullptr));
+    std::vector<std::string> list;
+    for (gchar** i = items.get(); i && *i; ++i) list.emplace_back(*i);
+    return list;
+}
+
+void Invalid(const Setting& setting) {
+    throw rtl::Exception("Invalid value \"" + setting.Text() + "\" for " + setting.Key());
+}
+
+int Integer(const Setting& setting) {
     try {
-        return rtl::StrToInt(value);
+        return rtl::StrToInt(setting.Text());
     } catch (const rtl::EConvertError&) {
-        invalid(key, value);
+        Invalid(setting);
     }
 }
 
-bool Boolean(const std::string& key, const std::string& value) {
-    if (value == "True") return true;
-    if (value == "False") return false;
-    invalid(key, value);
+bool Boolean(const Setting& setting) {
+    if (setting.Text() == "True") return true;
+    if (setting.Text() == "False") return false;
+    Invalid(setting);
 }
 
-TColor Color(const std::string& key, const std::string& value) {
+TColor Color(const Setting& setting) {
     static const std::map<std::string, TColor> named = {
         {"clBlack", clBlack}, {"clWhite", clWhite}, {"clRed", clRed},
         {"clLime", clLime},   {"clBlue", clBlue},   {"clGreen", clGreen},
         {"clAqua", clAqua},   {"clMaroon", clMaroon}, {"clNavy", clNavy},
         {"clPurple", clPurple}, {"clDefault", clDefault}};
-    if (auto it = named.find(value); it != named.end()) return it->second;
-    if (!value.empty() && value[0] == '$') return TColor(Integer(key, value));
-    invalid(key, value);
+    if (auto it = named.find(setting.Text()); it != named.end()) return it->second;
+    if (setting.Text().starts_with('$')) return TColor(Integer(setting));
+    Invalid(setting);
 }
 
 }  // namespace lcl::property

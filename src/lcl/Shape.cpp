@@ -25,11 +25,4 @@ void TShape::Paint(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-bool TShape::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Shape" && (value == "stEllipse" || value == "stRectangle"))
-        SetShape(value == "stEllipse" ? TShapeType::stEllipse : TShapeType::stRectangle);
-    else return TGraphicControl::SetProperty(key, value);
-    return true;
-}
-
 }  // namespace lcl

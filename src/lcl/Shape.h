@@ -13,7 +13,6 @@ public:
 
     void SetShape(TShapeType shape);
     void Paint(cairo_t* cr) override;
-    bool SetProperty(const std::string& key, const std::string& value) override;
 
 private:
     TShapeType shape_ = TShapeType::stRectangle;

@@ -1,7 +1,6 @@
 #include "lcl/Timer.h"
 
 #include "lcl/Guard.h"
-#include "lcl/Property.h"
 
 namespace lcl {
 
@@ -38,18 +37,6 @@ void TTimer::SetInterval(unsigned interval) {
 gboolean TTimer::onTick(gpointer self) {
     Fire(static_cast<TTimer*>(self)->OnTimer, static_cast<TTimer*>(self));
     return G_SOURCE_CONTINUE;
-}
-
-bool TTimer::SetProperty(const std::string& key, const std::string& value) {
-    if (key == "Enabled") SetEnabled(property::Boolean(key, value));
-    else if (key == "Interval") SetInterval(unsigned(property::Integer(key, value)));
-    else return TComponent::SetProperty(key, value);
-    return true;
-}
-
-bool TTimer::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnTimer") return property::Bind(OnTimer, handler);
-    return TComponent::BindEvent(event, handler);
 }
 
 }  // namespace lcl

@@ -19,9 +19,6 @@ public:
     unsigned Interval() const { return interval_; }
     void SetInterval(unsigned interval);
 
-    bool SetProperty(const std::string& key, const std::string& value) override;
-    bool BindEvent(const std::string& event, const THandler& handler) override;
-
     // Each period while the timer runs, on the main loop.
     TNotifyEvent OnTimer;
 

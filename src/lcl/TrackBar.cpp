@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lcl/Property.h"
-
 namespace lcl {
 
 TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner) {
@@ -55,21 +53,6 @@ void TTrackBar::onValueChanged(GtkRange* range, TTrackBar* self) {
     self->Fire(self->OnChange);
 }
 
-bool TTrackBar::SetProperty(const std::string& key, const std::string& value) {
-    using property::Integer;
-    if (key == "Min") SetRange(Integer(key, value), max_);
-    else if (key == "Max") SetRange(min_, Integer(key, value));
-    else if (key == "Position") SetPosition(Integer(key, value));
-    else if (key == "PageSize")
-        gtk_range_set_increments(Range(), 1, Integer(key, value));
-    else if (key == "TickMarks" && value == "tmBoth") {}
-    else return TWinControl::SetProperty(key, value);
-    return true;
-}
-
-bool TTrackBar::BindEvent(const std::string& event, const THandler& handler) {
-    if (event == "OnChange") return property::Bind(OnChange, handler);
-    return TWinControl::BindEvent(event, handler);
-}
+void TTrackBar::SetPageSize(int pageSize) { gtk_range_set_increments(Range(), 1, pageSize); }
 
 }  // namespace lcl

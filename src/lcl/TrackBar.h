@@ -12,10 +12,11 @@ public:
     int Position() const { return position_; }
     void SetPosition(int position);
     void SetRange(int min, int max);
+    void SetMin(int min) { SetRange(min, max_); }
+    void SetMax(int max) { SetRange(min_, max); }
+    // How far Page Up and Page Down move the slider.
+    void SetPageSize(int pageSize);
     GtkRange* Range() const { return GTK_RANGE(scale_); }
-
-    bool SetProperty(const std::string& key, const std::string& value) override;
-    bool BindEvent(const std::string& event, const THandler& handler) override;
 
     // Comes whenever the position changes: moved by the user, or set by
     // SetPosition or SetRange; not for the position it already has.

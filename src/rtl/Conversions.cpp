@@ -11,7 +11,7 @@ namespace rtl {
 namespace {
 
 // Takes the radix prefix off the front of digits and returns the radix.
-int TakeRadix(std::string_view& digits) {
+int takeRadix(std::string_view& digits) {
     if (digits.starts_with('$')) {
         digits.remove_prefix(1);
         return 16;
@@ -38,7 +38,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     const bool negative = rest.starts_with('-');
     if (negative || rest.starts_with('+')) rest.remove_prefix(1);
-    const int radix = TakeRadix(rest);
+    const int radix = takeRadix(rest);
 
     // Unsigned, so that from_chars takes no sign of its own; out of range
     // for 64 bits is as invalid as out of range for 32.

@@ -24,13 +24,13 @@ constexpr std::string_view workFolderTemplate = "/.rewrite-XXXXXX";
 constexpr std::string_view newFileName = "/new";
 
 // A name that the template gives.
-bool IsWorkFolderName(std::string_view name) {
+bool isWorkFolderName(std::string_view name) {
     const std::string_view made = workFolderTemplate.substr(1);
     const std::size_t fixed = made.find('X');
     return name.size() == made.size() && name.substr(0, fixed) == made.substr(0, fixed);
 }
 
-std::string FolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
     const std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(path.c_str()),
                                                           &g_free);
     return folder.get();
@@ -38,7 +38,7 @@ std::string FolderOf(const std::string& path) {
 
 // Makes a rename in the folder last through a crash. The rename is done by
 // then, so a folder that cannot be synced is no failure of the rewrite.
-void SyncFolder(const std::string& folder) {
+void syncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd == -1) return;
     fsync(fd);
@@ -48,7 +48,7 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 bool SafeRewrite::Fits(const std::string& path) {
-    const std::string folder = FolderOf(path);
+    const std::string folder = folderOf(path);
     const std::size_t slash = path.rfind('/');
     const std::size_t name = path.size() - (slash == std::string::npos ? 0 : slash + 1);
     long nameMax = pathconf(folder.c_str(), _PC_NAME_MAX);
@@ -59,7 +59,7 @@ bool SafeRewrite::Fits(const std::string& path) {
 
 SafeRewrite::SafeRewrite(std::string path)
     : path_(std::move(path)),
-      folder_(FolderOf(path_)),
+      folder_(folderOf(path_)),
       fd_(-1),
       file_(nullptr) {
     // A link in the target's place is replaced, never written through.
@@ -71,7 +71,7 @@ SafeRewrite::SafeRewrite(std::string path)
     // As opening the old file for writing would refuse.
     if (replacing && access(path_.c_str(), W_OK) != 0) RaiseInOutError("Cannot open", path_, errno);
 
-    MakeWorkFolder();
+    makeWorkFolder();
     tempPath_ = workFolder_ + std::string(newFileName);
     // Made with 0666 under the umask, as any new file; an old file's
     // permissions are then given to it.
@@ -79,28 +79,28 @@ SafeRewrite::SafeRewrite(std::string path)
     if (fd_ == -1) {
         const int error = errno;
         tempPath_.clear();
-        Fail("Cannot create a temporary file beside", error);
+        fail("Cannot create a temporary file beside", error);
     }
     if (replacing) {
         // Only root may give the file to another owner; otherwise it stays ours.
         [[maybe_unused]] const int owned = fchown(fd_, old.st_uid, old.st_gid);
-        if (fchmod(fd_, old.st_mode & 07777) != 0) Fail("Cannot write", errno);
+        if (fchmod(fd_, old.st_mode & 07777) != 0) fail("Cannot write", errno);
     }
     file_ = fdopen(fd_, "w");
-    if (!file_) Fail("Cannot write", errno);
+    if (!file_) fail("Cannot write", errno);
 }
 
 // The private folder is locked for as long as it exists: a clean-up that
 // finds it locked leaves it to its rewrite. A clean-up may take the folder
 // in the moment between its making and its locking: then another is made.
 // Where folders cannot be locked, no clean-up can lock them either.
-void SafeRewrite::MakeWorkFolder() {
+void SafeRewrite::makeWorkFolder() {
     for (int attempt = 1;; ++attempt) {
         workFolder_ = folder_ + std::string(workFolderTemplate);
         if (!g_mkdtemp_full(workFolder_.data(), 0700)) {
             const int error = errno;
             workFolder_.clear();
-            Fail("Cannot create a temporary file beside", error);
+            fail("Cannot create a temporary file beside", error);
         }
         lock_ = open(workFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (lock_ == -1) return;
@@ -111,7 +111,7 @@ void SafeRewrite::MakeWorkFolder() {
         close(lock_);
         lock_ = -1;
         workFolder_.clear();  // removed by the clean-up: not ours to remove
-        if (attempt == 3) Fail("Cannot create a temporary file beside", ENOENT);
+        if (attempt == 3) fail("Cannot create a temporary file beside", ENOENT);
     }
 }
 
@@ -119,7 +119,7 @@ void SafeRewrite::RemoveLeftovers(const std::string& folder) {
     const int parent = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent == -1) return;
     for (const FolderEntry& entry : ListFolder(folder)) {
-        if (!IsWorkFolderName(entry.name)) continue;
+        if (!isWorkFolderName(entry.name)) continue;
         const int work =
             openat(parent, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (work == -1) continue;
@@ -133,9 +133,9 @@ void SafeRewrite::RemoveLeftovers(const std::string& folder) {
     close(parent);
 }
 
-SafeRewrite::~SafeRewrite() { Abandon(); }
+SafeRewrite::~SafeRewrite() { abandon(); }
 
-void SafeRewrite::Abandon() noexcept {
+void SafeRewrite::abandon() noexcept {
     if (file_)
         std::fclose(file_);
     else if (fd_ != -1)
@@ -154,8 +154,8 @@ void SafeRewrite::Abandon() noexcept {
     lock_ = -1;
 }
 
-void SafeRewrite::Fail(const char* action, int error) {
-    Abandon();
+void SafeRewrite::fail(const char* action, int error) {
+    abandon();
     RaiseInOutError(action, path_, error);
 }
 
@@ -163,20 +163,20 @@ void SafeRewrite::WriteLine(std::string_view line) {
     if (!file_) RaiseInOutError("Cannot write", path_, EBADF);
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::putc('\n', file_) == EOF)
-        Fail("Cannot write", errno);
+        fail("Cannot write", errno);
 }
 
 void SafeRewrite::Commit() {
     if (!file_) RaiseInOutError("Cannot write", path_, EBADF);
-    if (std::fflush(file_) != 0) Fail("Cannot write", errno);
-    if (fsync(fd_) != 0) Fail("Cannot write", errno);
+    if (std::fflush(file_) != 0) fail("Cannot write", errno);
+    if (fsync(fd_) != 0) fail("Cannot write", errno);
     std::FILE* file = std::exchange(file_, nullptr);
     fd_ = -1;
-    if (std::fclose(file) != 0) Fail("Cannot write", errno);
-    if (g_rename(tempPath_.c_str(), path_.c_str()) != 0) Fail("Cannot replace", errno);
+    if (std::fclose(file) != 0) fail("Cannot write", errno);
+    if (g_rename(tempPath_.c_str(), path_.c_str()) != 0) fail("Cannot replace", errno);
     tempPath_.clear();
-    Abandon();
-    SyncFolder(folder_);
+    abandon();
+    syncFolder(folder_);
 }
 
 }  // namespace rtl

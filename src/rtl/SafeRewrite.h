@@ -32,9 +32,9 @@ public:
     void Commit();
 
 private:
-    void MakeWorkFolder();
-    [[noreturn]] void Fail(const char* action, int error);
-    void Abandon() noexcept;  // closes and removes the new file and its folder
+    void makeWorkFolder();
+    [[noreturn]] void fail(const char* action, int error);
+    void abandon() noexcept;  // closes and removes the new file and its folder
 
     std::string path_;        // the target
     std::string folder_;      // the target's folder

@@ -16,7 +16,7 @@ namespace {
 // Opening a FIFO would wait for a writer and a device may never end: only
 // a regular file is read. Whatever the path led to when it was tested, the
 // file read is the one checked here.
-std::FILE* OpenRegularFile(const std::string& path) {
+std::FILE* openRegularFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd == -1) RaiseInOutError("Cannot open", path, errno);
     auto refuse = [&](auto reason) {
@@ -36,26 +36,26 @@ std::FILE* OpenRegularFile(const std::string& path) {
 
 }  // namespace
 
-TextReader::TextReader(const std::string& path) : path_(path), file_(OpenRegularFile(path)) {}
+TextReader::TextReader(const std::string& path) : path_(path), file_(openRegularFile(path)) {}
 
 TextReader::~TextReader() {
     if (file_) std::fclose(file_);
 }
 
-std::FILE* TextReader::OpenFile() const {
+std::FILE* TextReader::openFile() const {
     if (!file_) RaiseInOutError("Cannot read", path_, EBADF);
     return file_;
 }
 
-void TextReader::CheckRead() const {
+void TextReader::checkRead() const {
     if (std::ferror(file_)) RaiseInOutError("Cannot read", path_, errno);
 }
 
 bool TextReader::Eof() {
-    std::FILE* file = OpenFile();
+    std::FILE* file = openFile();
     const int c = getc_unlocked(file);
     if (c == EOF) {
-        CheckRead();
+        checkRead();
         return true;
     }
     std::ungetc(c, file);
@@ -65,19 +65,19 @@ bool TextReader::Eof() {
 // The file is this reader's alone: its characters are taken without the
 // stream's lock, a long history in a fraction of the time.
 std::string TextReader::ReadLine() {
-    std::FILE* file = OpenFile();
+    std::FILE* file = openFile();
     std::string line;
     for (;;) {
         const int c = getc_unlocked(file);
         if (c == EOF) {
-            CheckRead();
+            checkRead();
             return line;
         }
         if (c == '\n') return line;
         if (c == '\r') {
             const int next = getc_unlocked(file);
             if (next == EOF)
-                CheckRead();
+                checkRead();
             else if (next != '\n')
                 std::ungetc(next, file);
             return line;
@@ -89,7 +89,7 @@ std::string TextReader::ReadLine() {
 // Read a block at a time, each line's bytes go straight to `lines`, which
 // has room for the rest of the file from the start.
 void TextReader::ReadLines(TextLines& lines) {
-    std::FILE* file = OpenFile();
+    std::FILE* file = openFile();
     struct stat status {};
     const off_t at = ftello(file);
     if (fstat(fileno(file), &status) == 0 && at >= 0 && status.st_size > at)
@@ -115,11 +115,11 @@ void TextReader::ReadLines(TextLines& lines) {
             p = lineEnd + 1;
         }
     }
-    CheckRead();
+    checkRead();
 }
 
 void TextReader::Close() {
-    std::FILE* file = OpenFile();
+    std::FILE* file = openFile();
     file_ = nullptr;
     if (std::fclose(file) != 0) RaiseInOutError("Cannot close", path_, errno);
 }
@@ -133,13 +133,13 @@ TextWriter::~TextWriter() {
     if (file_) std::fclose(file_);
 }
 
-std::FILE* TextWriter::OpenFile() const {
+std::FILE* TextWriter::openFile() const {
     if (!file_) RaiseInOutError("Cannot write", path_, EBADF);
     return file_;
 }
 
 void TextWriter::WriteLine(std::string_view line) {
-    std::FILE* file = OpenFile();
+    std::FILE* file = openFile();
     if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
         std::putc('\n', file) == EOF)
         RaiseInOutError("Cannot write", path_, errno);
@@ -147,7 +147,7 @@ void TextWriter::WriteLine(std::string_view line) {
 
 // fclose flushes what is still buffered: a full disk often shows only here.
 void TextWriter::Close() {
-    std::FILE* file = OpenFile();
+    std::FILE* file = openFile();
     file_ = nullptr;
     if (std::fclose(file) != 0) RaiseInOutError("Cannot write", path_, errno);
 }

@@ -29,8 +29,8 @@ public:
     void Close();
 
 private:
-    std::FILE* OpenFile() const;  // raises once the file is closed
-    void CheckRead() const;       // raises when the last read failed
+    std::FILE* openFile() const;  // raises once the file is closed
+    void checkRead() const;       // raises when the last read failed
 
     std::string path_;
     std::FILE* file_;
@@ -49,7 +49,7 @@ public:
     void Close();
 
 private:
-    std::FILE* OpenFile() const;  // raises once the file is closed
+    std::FILE* openFile() const;  // raises once the file is closed
 
     std::string path_;
     std::FILE* file_;

@@ -3,35 +3,19 @@
 // gone. Run under AddressSanitizer, any such touch fails the test.
 #include <gdk/gdkkeysyms.h>
 
-#include <algorithm>
 #include <memory>
 
+#include "BareForm.h"
 #include "Harness.h"
-
-using namespace Unit1;
+#include "lcl/Button.h"
+#include "lcl/Menus.h"
+#include "lcl/Timer.h"
+#include "lcl/TrackBar.h"
 
 namespace {
 
-// Controls made for the test, on the window's client area above the game's own.
-class Lifetimes : public harness::GameWindow {
+class Lifetimes : public harness::BareForm {
 protected:
-    template <class T>
-    T* place() {
-        auto* control = new T(&form());
-        control->SetBounds(20, 40, 160, 34);
-        control->SetParent(&form());
-        harness::Pump();
-        return control;
-    }
-    lcl::TComboBox* placeBox(lcl::TComboBoxStyle style, const std::vector<std::string>& items) {
-        auto* box = new lcl::TComboBox(&form());
-        box->SetStyle(style);
-        box->SetItems(items);
-        box->SetBounds(20, 40, 160, 34);
-        box->SetParent(&form());
-        harness::Pump();
-        return box;
-    }
     // No grab of a closed list holds the input: a click reaches a button.
     void expectInputReachesTheWindow() {
         auto* button = place<lcl::TButton>();
@@ -41,10 +25,6 @@ protected:
         EXPECT_EQ(clicks, 1) << "a click after the box has gone";
         EXPECT_EQ(gtk_grab_get_current(), nullptr);
         delete button;
-    }
-    bool owned(const lcl::TComponent* c) const {
-        const auto& all = Unit1::Form1->Components();
-        return std::find(all.begin(), all.end(), c) != all.end();
     }
 };
 

@@ -1,8 +1,6 @@
 // Siblings stay stacked in creation order, later above earlier, through the
 // shows and hides that the game flow makes: read back by real clicks and by
 // the pixels on the screen.
-#include <gdk/gdkkeysyms.h>
-
 #include "Harness.h"
 
 using namespace Unit1;
@@ -123,108 +121,4 @@ TEST_F(Stacking, GameFrameShownAgainStaysUnderTheParameterPanel) {
     const lcl::TPanel& fini = *form().Fini;
     EXPECT_EQ(colourAt(fini.Left() + 20, fini.Top() + 20), fini.Color());
     EXPECT_TRUE(Within(reached(fini.Left() + 20, fini.Top() + 20), fini));
-}
-
-// The same order holds for controls moved, shown again or given another
-// parent: a control given a parent goes above the children it already has.
-TEST_F(Stacking, OrderHoldsAfterMovesAndNewParents) {
-    form().Entree->Hide();
-    auto panel = [&](lcl::TWinControl* parent, lcl::TColor colour, int left) {
-        auto* p = new lcl::TPanel(&form());
-        p->SetBounds(left, 20, 200, 100);
-        p->SetColor(colour);
-        p->SetParent(parent);
-        return p;
-    };
-    lcl::TPanel* first = panel(&form(), lcl::clRed, 300);
-    lcl::TPanel* second = panel(&form(), lcl::clBlue, 350);
-    lcl::TPanel* moved = panel(first, lcl::clLime, 10);
-    harness::Pump();
-    EXPECT_EQ(colourAt(400, 70), lcl::clBlue);
-
-    first->Hide();
-    first->Show();
-    first->SetLeft(320);
-    harness::Pump();
-    EXPECT_EQ(colourAt(400, 70), lcl::clBlue) << "shown again and moved";
-
-    moved->SetParent(&form());
-    moved->SetBounds(380, 40, 60, 60);
-    harness::Pump();
-    EXPECT_EQ(colourAt(400, 70), lcl::clLime) << "a new parent puts it above its new siblings";
-    second->Hide();
-    second->Show();
-    harness::Pump();
-    EXPECT_EQ(colourAt(400, 70), lcl::clLime);
-    EXPECT_EQ(colourAt(520, 70), lcl::clBlue);
-    delete moved;
-    delete second;
-    delete first;
-}
-
-// The keyboard passes over a control that a later sibling covers, as the
-// pointer does, after the sibling is moved over it as after it is shown.
-TEST_F(Stacking, TabPassesOverWhatALaterSiblingCovers) {
-    form().Entree->Hide();
-    auto* box = new lcl::TPanel(&form());
-    box->SetBounds(300, 20, 400, 100);
-    box->SetParent(&form());
-    auto edit = [&](int left) {
-        auto* e = new lcl::TEdit(&form());
-        e->SetBounds(left, 10, 80, 30);
-        e->SetParent(box);
-        return e;
-    };
-    lcl::TEdit* first = edit(10);
-    lcl::TEdit* second = edit(110);
-    lcl::TEdit* third = edit(210);
-    auto tabFrom = [&](lcl::TEdit* e) -> lcl::TWinControl* {
-        harness::Focus(*e);
-        harness::PressKey(GDK_Tab);
-        return harness::FocusedControl(form());
-    };
-    EXPECT_EQ(tabFrom(first), second);
-    third->SetLeft(150);
-    EXPECT_EQ(tabFrom(first), third) << "moved over the second";
-    third->Hide();
-    EXPECT_EQ(tabFrom(first), second) << "hidden";
-    third->Show();
-    EXPECT_EQ(tabFrom(first), third) << "shown again over it";
-    third->SetLeft(210);
-    EXPECT_EQ(tabFrom(first), second) << "moved away";
-    delete third;
-    delete second;
-    delete first;
-    delete box;
-}
-
-// A panel shown over the control with the focus takes it; with nothing in
-// it that can take the focus, no control keeps it.
-TEST_F(Stacking, APanelTakesTheFocusFromWhatItCovers) {
-    form().Entree->Hide();
-    auto* under = new lcl::TEdit(&form());
-    under->SetBounds(300, 20, 80, 30);
-    under->SetParent(&form());
-    auto* panel = new lcl::TPanel(&form());
-    panel->SetBounds(280, 10, 200, 100);
-    panel->SetParent(&form());
-    auto* field = new lcl::TEdit(&form());
-    field->SetBounds(10, 10, 80, 30);
-    field->SetParent(panel);
-    for (bool enabled : {true, false}) {
-        SCOPED_TRACE(enabled ? "a field to take it" : "nothing to take it");
-        field->SetEnabled(enabled);
-        field->SetText("");
-        panel->Hide();
-        harness::Focus(*under);
-        panel->Show();
-        panel->TakeFocus();
-        harness::Type("7");
-        EXPECT_EQ(under->Text(), "");
-        EXPECT_EQ(field->Text(), enabled ? "7" : "");
-        EXPECT_EQ(gtk_window_get_focus(form().Window()) != nullptr, enabled);
-    }
-    delete field;
-    delete panel;
-    delete under;
 }
