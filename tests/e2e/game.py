@@ -73,8 +73,13 @@ def xdotool(*args, check=True):
 
 
 def click_at(x, y, clicks=1):
-    """Clicks at a point of the screen, clicks times in a row."""
-    xdotool("mousemove", "--sync", str(x), str(y), "click", "--repeat", str(clicks), "1")
+    """Clicks at a point of the screen, clicks times in a row.
+
+    With no pause between the clicks: a double click stays one however long
+    a busy machine keeps xdotool waiting.
+    """
+    xdotool("mousemove", "--sync", str(x), str(y),
+            "click", "--repeat", str(clicks), "--delay", "0", "1")
 
 
 def click(widget, clicks=1):

@@ -5,11 +5,12 @@
 #include "Harness.h"
 
 using namespace Unit1;
-using harness::GameWindow;
 
 namespace {
 
-class Cells : public GameWindow {
+// Past the start-up pause, whose end would otherwise fill the row made by
+// hand with a row of its own.
+class Cells : public harness::Game {
 protected:
     // A row of n cells, shown as during a game.
     void makeRow(int n) {

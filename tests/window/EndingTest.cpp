@@ -40,12 +40,12 @@ TEST_F(GameWindow, QuitterOnTheEndPanelEndsAtOnceAndWritesNothing) {
 namespace {
 
 // A handler fails and its error box opens; the test has arranged the input
-// that leaves it. A box that this input leaves open is closed after two
+// that leaves it. A box that this input leaves open is closed after fifteen
 // seconds, going on, and fails the test.
 void failIntoTheErrorBox() {
     lcl::SetErrorSink(nullptr);
     bool leftOpen = false;
-    const guint fallback = g_timeout_add(2000, [](gpointer left) -> gboolean {
+    const guint fallback = g_timeout_add(15000, [](gpointer left) -> gboolean {
         *static_cast<bool*>(left) = true;
         GList* windows = gtk_window_list_toplevels();
         for (GList* w = windows; w; w = w->next)

@@ -13,6 +13,7 @@
 
 using namespace Unit1;
 using harness::GameWindow;
+using harness::StartUp;
 
 namespace {
 
@@ -163,6 +164,7 @@ TEST_F(Flow, Transitions) {
 
 // The clock's 100 ticks of 3 s make a game of 300 s.
 TEST_F(Flow, GameEndsOnTheHundredthTick) {
+    holdTicks(*form().Timer2);
     choosePupil("Lina", 1);
     play();
     start();
@@ -279,7 +281,7 @@ TEST_F(Flow, RowFoundRightJustBeforeTheEnd) {
     goTo('W');
     const std::int32_t startBefore = depart4;
     lcl::SetMessageSink(nullptr);
-    harness::AnswerNextBox(GTK_RESPONSE_OK, 1500);
+    harness::AnswerNextBoxOnce([this] { return !form().Timer4->Enabled(); }, GTK_RESPONSE_OK);
     endGame();
     EXPECT_FALSE(form().Timer4->Enabled()) << "the pause ended under the box";
     EXPECT_EQ(depart4, startBefore) << "no row after the end";
@@ -291,6 +293,7 @@ TEST_F(Flow, RowFoundRightJustBeforeTheEnd) {
 // "Vérifier" during the pause, a double click among them, only start the
 // pause's count again; the next row scores a point of its own.
 TEST_F(Flow, ARowScoresOnePoint) {
+    holdTicks(*form().Timer4);
     choosePupil("Lina", 1);
     goTo('W');
     ASSERT_EQ(score, 1);
@@ -303,7 +306,7 @@ TEST_F(Flow, ARowScoresOnePoint) {
         EXPECT_TRUE(form().Timer4->Enabled());
         EXPECT_LT(attente, 2);
     }
-    waitForPause();
+    endPause();
     ASSERT_NE(valeurs, row);
     findRow();
     EXPECT_EQ(score, 2);
@@ -381,13 +384,13 @@ TEST_F(Flow, StartOfAGame) {
 }
 
 // The start-up pause's row fills cells made before it ends.
-TEST_F(GameWindow, JouerWithinTheStartUpPause) {
-    ASSERT_TRUE(form().Timer4->Enabled()) << "start-up took longer than its pause";
+TEST_F(StartUp, JouerWithinTheStartUpPause) {
+    ASSERT_TRUE(form().Timer4->Enabled());
     choosePupil("Lina", 1);
     play();
     ASSERT_TRUE(form().BitBtn8->Visible());
     EXPECT_FALSE(form().Panel1->Visible());
-    waitForPause();
+    endPause();
     EXPECT_TRUE(form().Panel1->Visible());
     EXPECT_TRUE(form().BitBtn8->Visible());
     EXPECT_FALSE(form().Timer2->Enabled());

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "Files.h"
 #include "PupilFiles.h"
@@ -50,6 +51,15 @@ void Pump(int ms) {
     drain();
 }
 
+bool PumpUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Pump(5);
+    }
+    return true;
+}
+
 bool OnScreen(GtkWidget* widget) {
     return gtk_widget_get_mapped(widget) && gdk_window_is_viewable(widget->window);
 }
@@ -75,10 +85,11 @@ void MovePointer(int x, int y) {
 
 void Click(int x, int y, int clicks) {
     MovePointer(x, y);
+    // Sent at once, so that the server times them as one double click
+    // however long the program takes over the first.
     for (int i = 0; i < clicks; ++i) {
         XTestFakeButtonEvent(xdisplay(), 1, True, CurrentTime);
         XTestFakeButtonEvent(xdisplay(), 1, False, CurrentTime);
-        Pump();
     }
     Pump();
 }
@@ -106,9 +117,7 @@ void Focus(lcl::TWinControl& control) {
     XSetInputFocus(xdisplay(), GDK_WINDOW_XID(top), RevertToParent, CurrentTime);
     // On a loaded machine the server's word that the window has the
     // keyboard may come after the first drain.
-    for (int ms = 0; ms < 2000 && !gtk_window_has_toplevel_focus(GTK_WINDOW(toplevel)); ms += 10)
-        Pump(10);
-    Pump();
+    PumpUntil([toplevel] { return gtk_window_has_toplevel_focus(GTK_WINDOW(toplevel)); });
     control.SetFocus();
     Pump();
 }
@@ -165,41 +174,48 @@ void Type(const std::string& text) {
     }
 }
 
-void AnswerNextBox(int response, int afterMs, std::string* title) {
-    struct Answer {
-        int response;
-        std::string* title;
-    };
-    g_timeout_add(guint(afterMs), [](gpointer data) -> gboolean {
-        auto* answer = static_cast<Answer*>(data);
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* w = windows; w; w = w->next)
-            if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data))) {
-                if (answer->title) *answer->title = gtk_window_get_title(GTK_WINDOW(w->data));
-                gtk_dialog_response(GTK_DIALOG(w->data), answer->response);
-            }
-        g_list_free(windows);
-        delete answer;
-        return FALSE;
-    }, new Answer{response, title});
-}
-
 namespace {
 
-// Runs act, after the given time, on the message box then shown; the events
-// it sends reach the box through the box's own modal loop.
-void withNextBox(int afterMs, std::function<void(GtkWidget* box)> act) {
-    g_timeout_add(guint(afterMs), [](gpointer data) -> gboolean {
-        auto* act = static_cast<std::function<void(GtkWidget*)>*>(data);
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* w = windows; w; w = w->next)
-            if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
-                (*act)(GTK_WIDGET(w->data));
-        g_list_free(windows);
-        XFlush(xdisplay());
-        delete act;
+GtkWidget* openBox() {
+    GtkWidget* box = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w && !box; w = w->next)
+        if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+            box = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    return box;
+}
+
+// What is to be done to the next message box, once it is open and ready
+// says so; the events it sends reach the box through the box's own modal
+// loop.
+struct NextBox {
+    std::function<void(GtkWidget* box)> act;
+    std::function<bool()> ready;
+    std::chrono::steady_clock::time_point deadline;
+
+    static gboolean attempt(gpointer data) {
+        auto* next = static_cast<NextBox*>(data);
+        const bool late = std::chrono::steady_clock::now() > next->deadline;
+        GtkWidget* box = openBox();
+        if (box && (late || !next->ready || next->ready())) {
+            next->act(box);
+            XFlush(xdisplay());
+        } else if (!late) {
+            g_timeout_add(5, attempt, next);
+            return FALSE;
+        }
+        delete next;
         return FALSE;
-    }, new std::function<void(GtkWidget*)>(std::move(act)));
+    }
+};
+
+void withNextBox(int afterMs, std::function<void(GtkWidget* box)> act,
+                 std::function<bool()> ready = {}) {
+    auto* next = new NextBox{std::move(act), std::move(ready),
+                             std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMs) +
+                                 std::chrono::seconds(10)};
+    g_timeout_add(guint(afterMs), NextBox::attempt, next);
 }
 
 void giveKeyboard(GtkWidget* box) {
@@ -207,6 +223,18 @@ void giveKeyboard(GtkWidget* box) {
 }
 
 }  // namespace
+
+void AnswerNextBox(int response, int afterMs, std::string* title) {
+    withNextBox(afterMs, [response, title](GtkWidget* box) {
+        if (title) *title = gtk_window_get_title(GTK_WINDOW(box));
+        gtk_dialog_response(GTK_DIALOG(box), response);
+    });
+}
+
+void AnswerNextBoxOnce(const std::function<bool()>& condition, int response) {
+    withNextBox(0, [response](GtkWidget* box) { gtk_dialog_response(GTK_DIALOG(box), response); },
+                condition);
+}
 
 void PressKeysInNextBox(std::vector<unsigned> keysyms, int afterMs) {
     withNextBox(afterMs, [keysyms](GtkWidget* box) {
@@ -379,6 +407,7 @@ bool GameWindow::wholeRow() {
 }
 
 void GameWindow::TearDown() {
+    heldTicks_.clear();
     delete Unit1::Form1;
     Unit1::Form1 = nullptr;
     Pump();
@@ -450,8 +479,14 @@ void GameWindow::dropParameters() { ClickCentre(*form().BitBtn5); }
 void GameWindow::changeNothing() { ClickCentre(*form().BitBtn7); }
 
 void GameWindow::tick(lcl::TTimer& timer) {
-    lcl::RunHandler([&] { timer.OnTimer(&timer); });
+    const auto held = heldTicks_.find(&timer);
+    const lcl::TNotifyEvent& handler = held == heldTicks_.end() ? timer.OnTimer : held->second;
+    lcl::RunHandler([&] { handler(&timer); });
     Pump();
+}
+
+void GameWindow::holdTicks(lcl::TTimer& timer) {
+    heldTicks_.emplace(&timer, std::exchange(timer.OnTimer, [](lcl::TObject*) {}));
 }
 
 void GameWindow::endPause() {
@@ -459,13 +494,17 @@ void GameWindow::endPause() {
 }
 
 void GameWindow::waitForPause() {
-    for (int ms = 0; form().Timer4->Enabled() && ms < 3000; ms += 20) Pump(20);
-    ASSERT_FALSE(form().Timer4->Enabled());
+    ASSERT_TRUE(PumpUntil([this] { return !form().Timer4->Enabled(); }));
 }
 
 void GameWindow::endGame() {
     Unit1::temps = 99;
     tick(*form().Timer2);
+}
+
+void StartUp::CreateWindow() {
+    GameWindow::CreateWindow();
+    holdTicks(*form().Timer4);
 }
 
 void Game::SetUp() {

@@ -4,6 +4,7 @@
 // and pixels read back from the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace harness {
 // Runs the main loop until nothing is pending and the X server has drawn
 // everything; with ms > 0, keeps running it for that long.
 void Pump(int ms = 0);
+// Runs the main loop until the condition holds, for ten seconds at most;
+// returns whether it holds.
+bool PumpUntil(const std::function<bool()>& condition);
 
 // Whether a widget is on the screen: mapped, and every window above it too
 // (a hidden panel leaves its children mapped).
@@ -41,8 +45,13 @@ void PressKeypadDigit(int digit);
 void Paste();
 
 // Answers the message box that is open after the given time, noting its
-// title when asked to.
+// title when asked to. Here and below, a box that is not open yet by then
+// is met as soon as it opens, within ten seconds.
 void AnswerNextBox(int response, int afterMs, std::string* title = nullptr);
+// Answers the message box once it is open and the condition holds; asked
+// again every few milliseconds, for ten seconds, after which the box is
+// answered all the same.
+void AnswerNextBoxOnce(const std::function<bool()>& condition, int response);
 // The window manager's close, as GTK delivers it.
 void CloseByWindowManager(lcl::TForm& form);
 
@@ -121,7 +130,10 @@ protected:
     void dropParameters();
     void changeNothing();
     // One tick of the timer, at once.
-    static void tick(lcl::TTimer& timer);
+    void tick(lcl::TTimer& timer);
+    // Keeps the timer's own ticks from the game: it still runs, but from
+    // then on only tick() ticks it, however long the test takes.
+    void holdTicks(lcl::TTimer& timer);
     // The pause before the next row ticked to its end at once, or left to
     // end in its own time.
     void endPause();
@@ -135,6 +147,14 @@ protected:
 
 private:
     std::string previousFolder_;
+    std::map<const lcl::TTimer*, lcl::TNotifyEvent> heldTicks_;
+};
+
+// The window as start-up leaves it, its start-up pause held: the pause ends
+// when the test ticks it to its end (endPause), however long the test takes.
+class StartUp : public GameWindow {
+protected:
+    void CreateWindow() override;
 };
 
 // The window once its start-up pause is over, for the tests that play.

@@ -3,6 +3,10 @@
 // the two message boxes shown for real.
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "BareForm.h"
 #include "Harness.h"
 #include "lcl/Application.h"
@@ -98,26 +102,49 @@ TEST_F(Layer, ExitComesWhenTheFocusMovesToAnotherControl) {
     EXPECT_TRUE(first.Focused());
 }
 
+// Two timers started together, the one then given the state and the interval
+// it already has, the other left alone: they tick together. The times are
+// measured, whatever the machine's load makes of them.
 TEST_F(Layer, TimersTickFromAFullPeriodAndDuringABox) {
-    lcl::TTimer timer(&form());
-    int ticks = 0;
-    timer.OnTimer = [&](lcl::TObject*) { ++ticks; };
-    timer.SetEnabled(false);
-    timer.SetInterval(200);
-    timer.SetEnabled(true);
-    harness::Pump(150);
-    EXPECT_EQ(ticks, 0) << "a started timer waits a full period";
-    timer.SetEnabled(true);
-    timer.SetInterval(200);
-    harness::Pump(100);
-    EXPECT_EQ(ticks, 1) << "setting what it already has keeps its phase";
+    using Clock = std::chrono::steady_clock;
+    constexpr auto period = std::chrono::milliseconds(400);
+    lcl::TTimer alone(&form()), reset(&form());
+    std::vector<Clock::time_point> ticksAlone, ticksReset;
+    alone.OnTimer = [&](lcl::TObject*) { ticksAlone.push_back(Clock::now()); };
+    reset.OnTimer = [&](lcl::TObject*) { ticksReset.push_back(Clock::now()); };
+    for (lcl::TTimer* timer : {&alone, &reset}) {
+        timer->SetEnabled(false);
+        timer->SetInterval(unsigned(period.count()));
+    }
+    const Clock::time_point started = Clock::now();
+    alone.SetEnabled(true);
+    reset.SetEnabled(true);
+    // Set again half a period at least after the last tick: were it started
+    // anew, its next tick would come half a period after the other's.
+    auto lastTick = [&] {
+        Clock::time_point last = started;
+        for (const auto* ticks : {&ticksAlone, &ticksReset})
+            if (!ticks->empty()) last = std::max(last, ticks->back());
+        return last;
+    };
+    ASSERT_TRUE(harness::PumpUntil([&] { return Clock::now() - lastTick() >= period / 2; }));
+    const size_t aloneBefore = ticksAlone.size(), resetBefore = ticksReset.size();
+    reset.SetEnabled(true);
+    reset.SetInterval(unsigned(period.count()));
+    ASSERT_TRUE(harness::PumpUntil(
+        [&] { return ticksAlone.size() > aloneBefore && ticksReset.size() > resetBefore; }));
+    EXPECT_GE(ticksAlone.front() - started, period) << "a started timer waits a full period";
+    const auto apart = ticksReset[resetBefore] - ticksAlone[aloneBefore];
+    EXPECT_LT(std::chrono::abs(apart), period / 4) << "setting what it already has keeps its phase";
 
-    ticks = 0;
-    timer.SetInterval(50);
+    reset.SetEnabled(false);
+    int ticksUnderTheBox = 0;
+    alone.OnTimer = [&](lcl::TObject*) { ++ticksUnderTheBox; };
+    alone.SetInterval(50);
     lcl::SetMessageSink(nullptr);
-    harness::AnswerNextBox(GTK_RESPONSE_OK, 600);
+    harness::AnswerNextBoxOnce([&] { return ticksUnderTheBox >= 5; }, GTK_RESPONSE_OK);
     lcl::ShowMessage("Le temps passe.");
-    EXPECT_GE(ticks, 5) << "ticks keep coming while the box is open";
+    EXPECT_GE(ticksUnderTheBox, 5) << "ticks keep coming while the box is open";
 }
 
 TEST_F(Layer, InformationBoxIsTitledWithTheProgramName) {

@@ -289,8 +289,7 @@ TEST_F(Lifetimes, TimerStoppedOrFreedFromItsOwnTick) {
         restarted.SetEnabled(false);
         restarted.SetEnabled(true);
     };
-    harness::Pump(150);
-    EXPECT_GE(ticks, 2);
+    EXPECT_TRUE(harness::PumpUntil([&] { return ticks >= 2; }));
 }
 
 TEST_F(Lifetimes, BoxFreedWhileItsDropDownIsOpen) {

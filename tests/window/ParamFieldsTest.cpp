@@ -107,13 +107,12 @@ TEST_F(ParamFields, TheUpperBoundIsCorrectedOnceTheMessageIsClosed) {
     fill("10", "50", "10", 5);
     lcl::SetMessageSink(nullptr);
     std::string shownWhileOpen;
-    g_timeout_add(300, [](gpointer text) -> gboolean {
-        *static_cast<std::string*>(text) = Form1->Edit4->Text();
-        return FALSE;
-    }, &shownWhileOpen);
-    harness::AnswerNextBox(GTK_RESPONSE_OK, 600);
+    harness::AnswerNextBoxOnce([&] {
+        shownWhileOpen = form().Edit4->Text();
+        return true;
+    }, GTK_RESPONSE_OK);
     leave(*form().Edit4);
-    harness::Pump(800);
+    harness::Pump();
     EXPECT_EQ(shownWhileOpen, "50");
     EXPECT_EQ(form().Edit4->Text(), "75");
 }

@@ -283,25 +283,37 @@ TEST_F(Panel, OpeningDuringAGameRecordsItThenNeRienChangerResumesIt) {
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
-// The part of a tick that ran before the pause is not counted.
+// The part of a tick that ran before the pause is not counted. The times
+// are measured, whatever the machine's load makes of them.
 TEST_F(Panel, TheClockResumesOnAFullTick) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto period = std::chrono::milliseconds(400);
     choosePupil("Lina", 3, parametresNouvelEleve);
     play();
-    form().Timer2->SetInterval(400);
+    form().Timer2->SetInterval(unsigned(period.count()));
+    // Half a period at least since the clock started or last ticked, as
+    // seen after the click that starts it.
+    Clock::time_point lastTick{};
+    std::int32_t ticks = -1;
+    auto pausedHalfWay = [&] {
+        if (temps != ticks) ticks = temps, lastTick = Clock::now();
+        return Clock::now() - lastTick >= period / 2;
+    };
     start();
-    harness::Pump(300);
+    ASSERT_TRUE(harness::PumpUntil(pausedHalfWay));
     openParameters();
-    harness::Pump(300);
-    EXPECT_EQ(temps, 0);
+    const std::int32_t atThePause = temps;
+    const Clock::time_point paused = Clock::now();
+    ASSERT_TRUE(harness::PumpUntil([&] { return Clock::now() - paused >= period; }));
+    EXPECT_EQ(temps, atThePause) << "no tick while the panel shows";
     // The clock resumes during the click, so no sooner than this: taken
     // after it, the time would leave out what the click took on a busy machine.
-    const auto resumed = std::chrono::steady_clock::now();
+    const Clock::time_point resumed = Clock::now();
     changeNothing();
-    while (temps == 0 && std::chrono::steady_clock::now() - resumed < std::chrono::seconds(2))
-        harness::Pump(5);
-    const auto waited = std::chrono::steady_clock::now() - resumed;
-    EXPECT_EQ(temps, 1);
-    EXPECT_GE(waited, std::chrono::milliseconds(380));
+    ASSERT_TRUE(harness::PumpUntil([&] { return temps != atThePause; }));
+    const auto waited = Clock::now() - resumed;
+    EXPECT_EQ(temps, atThePause + 1);
+    EXPECT_GE(waited, period - std::chrono::milliseconds(20));
 }
 
 // The panel is not read: what was changed on it is lost, and the game is

@@ -22,6 +22,7 @@
 namespace fs = std::filesystem;
 using namespace Unit1;
 using harness::GameWindow;
+using harness::StartUp;
 using pupilfiles::eleves;
 using pupilfiles::param;
 
@@ -31,7 +32,7 @@ bool mapped(const lcl::TWinControl* c) { return gtk_widget_get_mapped(c->Handle(
 
 }  // namespace
 
-TEST_F(GameWindow, StartsInPupilChoice) {
+TEST_F(StartUp, StartsInPupilChoice) {
     TForm1& f = form();
     EXPECT_TRUE(mapped(f.Entree));
     EXPECT_FALSE(f.BitBtn1->Enabled());
