@@ -17,14 +17,16 @@
 using harness::GameWindow;
 
 // The end panel's "Quitter" with everything in place for a recording: a
-// pupil with a file and parameters, a scored game not yet recorded and
-// parameters changed in memory. Not a byte of the pupil's files changes.
+// pupil chosen, whose file and parameters are loaded, a scored game not yet
+// recorded and parameters changed in memory. Not a byte of the pupil's files
+// changes.
 TEST_F(GameWindow, QuitterOnTheEndPanelEndsAtOnceAndWritesNothing) {
-    WriteBytes("Eleves/KOLVAN/Alice", "Ton niveau :\n3\nTes résultats :\n");
-    WriteBytes("Eleves/KOLVAN/Param/Alice.param", "non\n1\nC\n1\n5\n60\n0\n99\noui\n");
+    const std::string history =
+        "Ton niveau :\n3\nTes résultats :\n4-3-12 -> Niveau 2 (C) 0 à 99 : 8 point(s).\n";
+    WriteBytes(pupilfiles::eleves + "Alice", history);
+    WriteBytes(pupilfiles::param + "Alice.param", "non\n1\nC\n1\n5\n60\n0\n99\noui\n");
+    choosePupil("Alice");
     const auto before = pupilfiles::Tree();
-    Unit1::joueur = "Alice";
-    Unit1::niveau = 3;
     Unit1::score = 7;
     Unit1::temps = 100;
     Unit1::dejaEnregistre = 0;
@@ -34,7 +36,10 @@ TEST_F(GameWindow, QuitterOnTheEndPanelEndsAtOnceAndWritesNothing) {
 
     form().BitBtn4->Click();
     EXPECT_TRUE(lcl::Application->Terminated());
+    EXPECT_EQ(ReadBytes(pupilfiles::eleves + "Alice"), history);
     EXPECT_EQ(pupilfiles::Tree(), before);
+    EXPECT_EQ(messages_, std::vector<std::string>{});
+    EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
 namespace {
