@@ -19,7 +19,7 @@ void TForm1::jouer() {
     BitBtn8->Show();
     Entree->Hide();
     // The parameter panel, left open under the pupil panel, shows again.
-    if (Param->Visible()) Param->TakeFocus();
+    if (Param->Visible()) Param->TakeFocus(TrackBar1);
     BitBtn1->SetEnabled(false);
     dejaEnregistre = 0;
 }

@@ -32,7 +32,9 @@ void TForm1::MenuItem8Click(TObject*) {
     // the panel is left without a new game.
     Fini->Hide();
     Param->Show();
-    Param->TakeFocus();
+    // On the first field, not on the first button: a Return pressed by
+    // reflex as the panel pops up applies nothing.
+    Param->TakeFocus(TrackBar1);
     sauveResultat();
     if (estEleve(joueur)) afficherParam();
     else lcl::ShowMessage("Choisissez un joueur SVP.");

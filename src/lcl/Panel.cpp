@@ -28,13 +28,14 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
     Build(fixed, nullptr, fixed);
 }
 
-void TPanel::TakeFocus() {
+void TPanel::TakeFocus(TWinControl* first) {
     TForm* form = formOf(*this);
     if (!form) return;
     GtkWidget* focused = gtk_window_get_focus(form->Window());
     if (focused && gtk_widget_is_ancestor(focused, Handle())) return;
     focusBefore_ = form->ActiveControl();
     focusBeforeAlive_ = focusBefore_ ? focusBefore_->Alive() : std::weak_ptr<void>();
+    if (first && first->CanFocus()) return first->SetFocus();
     // With nothing in the panel to take it, no control keeps the focus.
     if (!gtk_widget_child_focus(Handle(), GTK_DIR_TAB_FORWARD))
         gtk_window_set_focus(form->Window(), nullptr);

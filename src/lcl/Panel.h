@@ -17,9 +17,10 @@ public:
     void SetChildGap(int gap);
 
     // A panel shown over other controls takes the keyboard from them: the
-    // focus goes to its first control in tab order, and the control that had
-    // it is kept in mind, unless the focus is in the panel already.
-    void TakeFocus();
+    // focus goes to the given control of the panel, or to its first control in
+    // tab order, and the control that had it is kept in mind, unless the
+    // focus is in the panel already.
+    void TakeFocus(TWinControl* first = nullptr);
     // The focus goes back to the control kept in mind, if it can take it.
     void GiveFocusBack();
 

@@ -7,6 +7,7 @@
 
 #include "Files.h"
 #include "Harness.h"
+#include "PupilFiles.h"
 
 using namespace Unit1;
 using harness::FocusedControl;
@@ -47,7 +48,7 @@ protected:
 }  // namespace
 
 // "1" typed in a cell, the panel opened, "23" typed: the keys go to the
-// panel's first control, a button, which takes no text; "Ne rien changer"
+// panel's first field, the cell-count bar, which takes no text; "Ne rien changer"
 // gives the keyboard back to the cell, its caret where it was, even after
 // a second opening.
 TEST_F(PanelKeys, TheParameterPanelTakesTheKeysFromTheGame) {
@@ -66,10 +67,11 @@ TEST_F(PanelKeys, TheParameterPanelTakesTheKeysFromTheGame) {
             ASSERT_EQ(openCell().Text(), "1");
         }
         openParameters();
-        EXPECT_EQ(FocusedControl(f), f.BitBtn10);
+        EXPECT_EQ(FocusedControl(f), f.TrackBar1);
         harness::Type("23");
         EXPECT_EQ(openCell().Text(), c.control == &openCell() ? "1" : "");
         EXPECT_EQ(f.ComboBox5->Text(), font);
+        EXPECT_EQ(f.TrackBar1->Position(), 5);
         EXPECT_EQ(f.Edit3->Text(), "0");
         EXPECT_EQ(f.Edit4->Text(), "99");
         tabRound([&](const lcl::TWinControl* now) { return Within(now, *f.Param); });
@@ -85,6 +87,30 @@ TEST_F(PanelKeys, TheParameterPanelTakesTheKeysFromTheGame) {
             openCell().SetText("");
         }
     }
+    EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+// The keys a pupil presses by reflex as the panel pops up apply nothing:
+// the panel stays, the game paused, the parameters and their file as they
+// were.
+TEST_F(PanelKeys, AReflexKeyAsTheParameterPanelOpensAppliesNothing) {
+    TForm1& f = form();
+    const auto files = pupilfiles::Tree();
+    const Parametres before = parametres;
+    for (unsigned key : {GDK_Return, GDK_KP_Enter, GDK_space}) {
+        SCOPED_TRACE(key);
+        harness::Focus(openCell());
+        openParameters();
+        ASSERT_TRUE(harness::Shown(*f.Param));
+        harness::PressKey(key);
+        EXPECT_TRUE(harness::Shown(*f.Param));
+        EXPECT_FALSE(f.Timer2->Enabled());
+        EXPECT_EQ(parametres, before);
+        EXPECT_EQ(pupilfiles::Tree(), files) << "no parameter file written";
+        changeNothing();
+        ASSERT_TRUE(harness::Shown(*f.BitBtn6)) << "the game goes on";
+    }
+    EXPECT_EQ(messages_, std::vector<std::string>{});
     EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
@@ -132,7 +158,7 @@ TEST_F(PanelKeys, ThePupilPanelTakesTheKeysFromTheGame) {
     tabRound(onThePupilPanel);
     play();
     ASSERT_TRUE(f.Param->Visible());
-    EXPECT_EQ(FocusedControl(f), f.BitBtn10);
+    EXPECT_EQ(FocusedControl(f), f.TrackBar1);
     changeNothing();
 
     start();

@@ -189,6 +189,7 @@ TEST_F(Panel, EverySavedRangeMeetsTheRuleWhateverMovedTheBars) {
         auto& bar = *dynamic_cast<lcl::TTrackBar*>(form().FindComponent(c.bar));
         auto& button = *dynamic_cast<lcl::TBitBtn*>(form().FindComponent(c.button));
         if (c.notches != 0) {
+            harness::Focus(button);  // off the bar the panel gives the focus to
             harness::Wheel(bar, c.notches);
             ASSERT_FALSE(bar.Focused());
             harness::ClickCentre(button);
