@@ -3,7 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "lcl/ApplicationFonts.h"
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 #include "lcl/Resources.h"
 #include "lcl/Style.h"
 #include "lcl/Text.h"

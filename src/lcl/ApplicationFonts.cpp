@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 #include "rtl/Folders.h"
 
 namespace lcl {

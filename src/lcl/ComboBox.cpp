@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lcl/Text.h"
+#include "lcl/private/Owners.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {

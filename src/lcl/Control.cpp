@@ -4,6 +4,8 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "lcl/private/Owners.h"
+
 namespace lcl {
 
 // ---- TControl ----

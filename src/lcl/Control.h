@@ -6,7 +6,7 @@
 #include "lcl/Component.h"
 #include "lcl/Font.h"
 #include "lcl/Guard.h"
-#include "lcl/Owners.h"
+#include "lcl/Handles.h"
 #include "lcl/Signals.h"
 #include "lcl/Style.h"
 

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "lcl/Text.h"
+#include "lcl/private/Owners.h"
 
 namespace lcl {
 

@@ -5,7 +5,7 @@
 #include "lcl/Form.h"
 #include "lcl/LayoutClasses.h"
 #include "lcl/Menus.h"
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 #include "lcl/Resources.h"
 #include "rtl/Exceptions.h"
 

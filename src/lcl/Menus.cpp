@@ -3,6 +3,7 @@
 #include "lcl/Guard.h"
 #include "lcl/Style.h"
 #include "lcl/Text.h"
+#include "lcl/private/Owners.h"
 
 namespace lcl {
 

@@ -2,7 +2,7 @@
 #include <gtk/gtk.h>
 
 #include "lcl/Component.h"
-#include "lcl/Owners.h"
+#include "lcl/Handles.h"
 #include "lcl/Signals.h"
 
 namespace lcl {

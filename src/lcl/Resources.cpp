@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "lcl/private/Owners.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {

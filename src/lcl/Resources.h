@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "lcl/Owners.h"
+#include "lcl/Handles.h"
 
 namespace lcl {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 
 namespace lcl {
 

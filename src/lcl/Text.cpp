@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 
 namespace lcl {
 
