@@ -1,10 +1,12 @@
 #include "lcl/Button.h"
 
 #include "lcl/Text.h"
+#include "lcl/private/Signals.h"
 
 namespace lcl {
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) {
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
     GtkWidget* box = gtk_event_box_new();
     GtkWidget* button = gtk_button_new();
     button_ = GTK_BUTTON(button);
@@ -13,12 +15,14 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     style::PushButton(button);
     gtk_container_add(GTK_CONTAINER(box), button);
     gtk_widget_show_all(button);
-    signals_.Connect(button, "clicked", G_CALLBACK(+[](GtkButton*, TButton* self) {
-                         self->Fire(self->OnClick);
-                     }),
-                     this);
+    signals_->Connect(button, "clicked", G_CALLBACK(+[](GtkButton*, TButton* self) {
+                          self->Fire(self->OnClick);
+                      }),
+                      this);
     Build(box, button, nullptr);
 }
+
+TButton::~TButton() = default;
 
 std::string TButton::Caption() const { return caption_; }
 

@@ -4,6 +4,7 @@
 
 #include "lcl/Text.h"
 #include "lcl/private/Owners.h"
+#include "lcl/private/Signals.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {
@@ -34,11 +35,16 @@ void sortByCollation(std::vector<std::string>& texts) {
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) { build(); }
+TComboBox::TComboBox(TComponent* owner)
+    : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
+    build();
+}
+
+TComboBox::~TComboBox() = default;
 
 // A box built again lets its handlers on the old widgets go before they do.
 void TComboBox::build() {
-    signals_.Clear();
+    signals_->Clear();
     text_.reset();
     listText_.clear();
     GtkWidget* box = gtk_event_box_new();
@@ -52,9 +58,9 @@ void TComboBox::build() {
         text_.emplace(e, [this] { Fire(OnChange); });
         focus = GTK_WIDGET(e);
     } else {
-        signals_.Connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
+        signals_->Connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
     }
-    signals_.Connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
+    signals_->Connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
     Build(box, focus, nullptr);
 }
 

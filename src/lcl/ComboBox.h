@@ -15,6 +15,7 @@ enum class TComboBoxStyle { csDropDown, csDropDownList };
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner);
+    ~TComboBox() override;
 
     // Only before the box is placed in a parent.
     void SetStyle(TComboBoxStyle style);
@@ -65,7 +66,7 @@ private:
     bool refilling_ = false;
     std::vector<std::string> items_;
     bool sorted_ = false;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
     mutable std::unordered_map<std::string, size_t> repaired_;
     mutable bool repairedStale_ = false;
 };

@@ -5,6 +5,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "lcl/private/Owners.h"
+#include "lcl/private/Signals.h"
 
 namespace lcl {
 
@@ -115,7 +116,8 @@ void TGraphicControl::BoundsChanged() {
 
 // ---- TWinControl ----
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner)
+    : TControl(owner), signals_(std::make_unique<SignalConnections>()) {}
 
 TWinControl::~TWinControl() {
     for (TControl* c : controls_) c->parent_ = nullptr;
@@ -127,7 +129,7 @@ TWinControl::~TWinControl() {
 // The subclasses have dropped their own handlers by now; these go before
 // the widgets, so that nothing of this control runs while GTK takes them down.
 void TWinControl::releaseWidgets() {
-    signals_.Clear();
+    signals_->Clear();
     if (!handle_) return;
     g_object_set_data(G_OBJECT(handle_.get()), "lcl-control", nullptr);
     handle_.reset();
@@ -141,19 +143,19 @@ void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) 
     client_ = client;
     g_object_set_data(G_OBJECT(handle), "lcl-control", this);
     if (focus_) {
-        signals_.Connect(focus_, "key-press-event", G_CALLBACK(onKeyPress), this);
-        signals_.Connect(focus_, "button-press-event", G_CALLBACK(onButtonPress), this);
+        signals_->Connect(focus_, "key-press-event", G_CALLBACK(onKeyPress), this);
+        signals_->Connect(focus_, "button-press-event", G_CALLBACK(onButtonPress), this);
     }
     if (client_) {
         gtk_fixed_set_has_window(GTK_FIXED(client_), TRUE);
-        signals_.Connect(client_, "expose-event", G_CALLBACK(onExpose), this);
+        signals_->Connect(client_, "expose-event", G_CALLBACK(onExpose), this);
     }
     // GDK raises a window each time it is mapped: a control shown again, or
     // placed in a new parent, would come out above its later siblings.
-    signals_.Connect(handle, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
-                         if (self->Parent()) self->Parent()->restack();
-                     }),
-                     this, G_CONNECT_AFTER);
+    signals_->Connect(handle, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
+                          if (self->Parent()) self->Parent()->restack();
+                      }),
+                      this, G_CONNECT_AFTER);
 }
 
 bool TWinControl::Focused() const { return focus_ && gtk_widget_has_focus(focus_); }

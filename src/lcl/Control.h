@@ -7,11 +7,11 @@
 #include "lcl/Font.h"
 #include "lcl/Guard.h"
 #include "lcl/Handles.h"
-#include "lcl/Signals.h"
 #include "lcl/Style.h"
 
 namespace lcl {
 
+class SignalConnections;
 class TWinControl;
 
 // Anything with a place in a parent: bounds, visibility, colour, font.
@@ -194,7 +194,7 @@ private:
     owned::Widget handle_;
     GtkWidget* focus_ = nullptr;
     GtkWidget* client_ = nullptr;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
     std::vector<TControl*> controls_;
 };
 

@@ -4,10 +4,12 @@
 #include "lcl/Guard.h"
 #include "lcl/LayoutLoader.h"
 #include "lcl/Menus.h"
+#include "lcl/private/Signals.h"
 
 namespace lcl {
 
-TForm::TForm(TComponent* owner) : TWinControl(owner) {
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     box_ = gtk_vbox_new(FALSE, 0);
     GtkWidget* client = gtk_fixed_new();
@@ -18,9 +20,9 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     gtk_widget_show_all(box_);
     Build(window, nullptr, client);
     SetVisible(false);
-    signals_.Connect(window, "delete-event", G_CALLBACK(onDelete), this);
-    signals_.Connect(window, "set-focus", G_CALLBACK(onSetFocus), this, G_CONNECT_AFTER);
-    signals_.Connect(client, "button-release-event", G_CALLBACK(onClientRelease), this);
+    signals_->Connect(window, "delete-event", G_CALLBACK(onDelete), this);
+    signals_->Connect(window, "set-focus", G_CALLBACK(onSetFocus), this, G_CONNECT_AFTER);
+    signals_->Connect(client, "button-release-event", G_CALLBACK(onClientRelease), this);
 }
 
 // The components go while the window that holds their widgets still stands.

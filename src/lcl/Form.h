@@ -67,7 +67,7 @@ private:
     bool shownOnce_ = false;
     TWinControl* active_ = nullptr;
     std::weak_ptr<void> activeAlive_;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
 };
 
 }  // namespace lcl

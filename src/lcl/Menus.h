@@ -3,10 +3,10 @@
 
 #include "lcl/Component.h"
 #include "lcl/Handles.h"
-#include "lcl/Signals.h"
 
 namespace lcl {
 
+class SignalConnections;
 class TMenuItem;
 
 // The window's menu bar.
@@ -24,6 +24,7 @@ private:
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner);
+    ~TMenuItem() override;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -42,7 +43,7 @@ private:
     owned::Widget item_;
     GtkWidget* submenu_ = nullptr;
     std::string caption_;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
 };
 
 }  // namespace lcl

@@ -8,6 +8,7 @@ namespace lcl {
 class TTrackBar : public TWinControl {
 public:
     explicit TTrackBar(TComponent* owner);
+    ~TTrackBar() override;
 
     int Position() const { return position_; }
     void SetPosition(int position);
@@ -28,7 +29,7 @@ private:
 
     GtkWidget* scale_;
     int min_ = 0, max_ = 10, position_ = 0;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
 };
 
 }  // namespace lcl
