@@ -5,8 +5,8 @@
 #include "lcl/ApplicationFonts.h"
 #include "lcl/private/Owners.h"
 #include "lcl/Resources.h"
-#include "lcl/Style.h"
 #include "lcl/Text.h"
+#include "lcl/private/Style.h"
 #include "rtl/Folders.h"
 
 namespace lcl {

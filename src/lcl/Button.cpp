@@ -2,6 +2,7 @@
 
 #include "lcl/Text.h"
 #include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

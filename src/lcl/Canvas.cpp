@@ -4,9 +4,9 @@
 
 #include <pango/pangocairo.h>
 
-#include "lcl/Style.h"
 #include "lcl/private/Owners.h"
 #include "lcl/Text.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

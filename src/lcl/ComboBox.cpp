@@ -5,6 +5,7 @@
 #include "lcl/Text.h"
 #include "lcl/private/Owners.h"
 #include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {

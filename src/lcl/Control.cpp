@@ -6,6 +6,7 @@
 
 #include "lcl/private/Owners.h"
 #include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

@@ -7,7 +7,6 @@
 #include "lcl/Font.h"
 #include "lcl/Guard.h"
 #include "lcl/Handles.h"
-#include "lcl/Style.h"
 
 namespace lcl {
 

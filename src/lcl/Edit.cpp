@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lcl/private/Style.h"
+
 
 namespace lcl {
 

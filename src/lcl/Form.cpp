@@ -5,6 +5,7 @@
 #include "lcl/LayoutLoader.h"
 #include "lcl/Menus.h"
 #include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

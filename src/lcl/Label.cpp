@@ -4,6 +4,7 @@
 
 #include "lcl/Text.h"
 #include "lcl/private/Owners.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

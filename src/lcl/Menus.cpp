@@ -1,10 +1,10 @@
 #include "lcl/Menus.h"
 
 #include "lcl/Guard.h"
-#include "lcl/Style.h"
 #include "lcl/Text.h"
 #include "lcl/private/Owners.h"
 #include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

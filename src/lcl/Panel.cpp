@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lcl/Form.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

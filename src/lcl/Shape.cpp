@@ -1,5 +1,7 @@
 #include "lcl/Shape.h"
 
+#include "lcl/private/Style.h"
+
 namespace lcl {
 
 void TShape::SetShape(TShapeType shape) {

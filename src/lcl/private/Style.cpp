@@ -1,4 +1,4 @@
-#include "lcl/Style.h"
+#include "lcl/private/Style.h"
 
 #include <pango/pangocairo.h>
 
