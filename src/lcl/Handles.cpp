@@ -2,7 +2,7 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/Guard.h"
+#include "lcl/private/WidgetRelease.h"
 
 namespace lcl::owned {
 
