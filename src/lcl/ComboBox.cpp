@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lcl/Text.h"
+#include "lcl/private/EntryText.h"
 #include "lcl/private/Owners.h"
 #include "lcl/private/Signals.h"
 #include "lcl/private/Style.h"
@@ -56,7 +57,7 @@ void TComboBox::build() {
     gtk_widget_show(combo_);
     GtkWidget* focus = combo_;
     if (GtkEntry* e = entry()) {
-        text_.emplace(e, [this] { Fire(OnChange); });
+        text_ = std::make_unique<TEntryText>(e, [this] { Fire(OnChange); });
         focus = GTK_WIDGET(e);
     } else {
         signals_->Connect(combo_, "changed", G_CALLBACK(onComboChanged), this);

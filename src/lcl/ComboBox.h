@@ -1,12 +1,12 @@
 #pragma once
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "lcl/Control.h"
-#include "lcl/EntryText.h"
 
 namespace lcl {
+
+class TEntryText;
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };
 
@@ -61,7 +61,7 @@ private:
 
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     GtkWidget* combo_ = nullptr;
-    std::optional<TEntryText> text_;  // editable boxes
+    std::unique_ptr<TEntryText> text_;  // editable boxes
     std::string listText_;            // list-only boxes: the text last reported
     bool refilling_ = false;
     std::vector<std::string> items_;
