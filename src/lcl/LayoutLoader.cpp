@@ -3,10 +3,10 @@
 #include <map>
 
 #include "lcl/Form.h"
-#include "lcl/LayoutClasses.h"
 #include "lcl/Menus.h"
-#include "lcl/private/Owners.h"
 #include "lcl/Resources.h"
+#include "lcl/private/LayoutClasses.h"
+#include "lcl/private/Owners.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {

@@ -1,4 +1,4 @@
-#include "lcl/Property.h"
+#include "lcl/private/Property.h"
 
 #include "lcl/private/Owners.h"
 #include "rtl/Conversions.h"
