@@ -1,4 +1,4 @@
-#include "lcl/ApplicationFonts.h"
+#include "lcl/private/ApplicationFonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
