@@ -2,10 +2,10 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/Resources.h"
 #include "lcl/Text.h"
 #include "lcl/private/ApplicationFonts.h"
 #include "lcl/private/Owners.h"
+#include "lcl/private/Pictures.h"
 #include "lcl/private/Style.h"
 #include "rtl/Folders.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "lcl/private/Owners.h"
+#include "lcl/private/Pictures.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {
