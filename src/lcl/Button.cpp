@@ -1,5 +1,7 @@
 #include "lcl/Button.h"
 
+#include <gtk/gtk.h>
+
 #include "lcl/Text.h"
 #include "lcl/private/Signals.h"
 #include "lcl/private/Style.h"

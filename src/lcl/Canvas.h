@@ -2,8 +2,6 @@
 #include <functional>
 #include <string>
 
-#include <cairo.h>
-
 #include "lcl/Font.h"
 #include "lcl/Handles.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
 #include "lcl/Text.h"
 #include "lcl/private/EntryText.h"
 #include "lcl/private/Owners.h"
@@ -37,6 +39,11 @@ void sortByCollation(std::vector<std::string>& texts) {
 
 }  // namespace
 
+struct TComboBox::Callbacks {
+    static void onComboChanged(GtkComboBox*, TComboBox* self);
+    static void onPopupShown(GObject* combo, GParamSpec*, TComboBox* self);
+};
+
 TComboBox::TComboBox(TComponent* owner)
     : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
     build();
@@ -60,9 +67,9 @@ void TComboBox::build() {
         text_ = std::make_unique<TEntryText>(e, [this] { Fire(OnChange); });
         focus = GTK_WIDGET(e);
     } else {
-        signals_->Connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
+        signals_->Connect(combo_, "changed", G_CALLBACK(Callbacks::onComboChanged), this);
     }
-    signals_->Connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
+    signals_->Connect(combo_, "notify::popup-shown", G_CALLBACK(Callbacks::onPopupShown), this);
     Build(box, focus, nullptr);
 }
 
@@ -213,11 +220,11 @@ void TComboBox::listTextMayHaveChanged() {
     Fire(OnChange);
 }
 
-void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) {
+void TComboBox::Callbacks::onComboChanged(GtkComboBox*, TComboBox* self) {
     if (!self->refilling_) self->listTextMayHaveChanged();
 }
 
-void TComboBox::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
+void TComboBox::Callbacks::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
     gboolean shown = FALSE;
     g_object_get(combo, "popup-shown", &shown, nullptr);
     if (shown) self->Fire(self->OnGetItems);

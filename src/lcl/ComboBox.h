@@ -56,8 +56,8 @@ private:
     void listTextMayHaveChanged();
     GtkEntry* entry() const;
     const std::unordered_map<std::string, size_t>& repaired() const;
-    static void onComboChanged(GtkComboBox*, TComboBox* self);
-    static void onPopupShown(GObject*, GParamSpec*, TComboBox* self);
+    // What the box's signals call.
+    struct Callbacks;
 
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     GtkWidget* combo_ = nullptr;

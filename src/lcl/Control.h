@@ -1,8 +1,6 @@
 #pragma once
 #include <vector>
 
-#include <gtk/gtk.h>
-
 #include "lcl/Component.h"
 #include "lcl/Font.h"
 #include "lcl/Guard.h"
@@ -183,12 +181,8 @@ private:
     void restack();
     void updateFocusChain();
     void releaseWidgets();
-    // A key press handed to OnKeyPress: false when the key is to be dropped,
-    // with a replacement character inserted when the handler gave one.
-    bool filterKey(GdkEventKey* event);
-    static gboolean onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self);
-    static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self);
-    static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self);
+    // What the widgets' signals call.
+    struct Callbacks;
 
     owned::Widget handle_;
     GtkWidget* focus_ = nullptr;

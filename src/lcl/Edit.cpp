@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
 #include "lcl/private/EntryText.h"
 #include "lcl/private/Style.h"
 

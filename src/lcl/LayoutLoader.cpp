@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <glib.h>
+
 #include "lcl/Form.h"
 #include "lcl/Menus.h"
 #include "lcl/Resources.h"

@@ -1,5 +1,7 @@
 #include "lcl/Menus.h"
 
+#include <gtk/gtk.h>
+
 #include "lcl/Guard.h"
 #include "lcl/Text.h"
 #include "lcl/private/Owners.h"

@@ -1,5 +1,6 @@
 #pragma once
-#include <gtk/gtk.h>
+#include <memory>
+#include <string>
 
 #include "lcl/Component.h"
 #include "lcl/Handles.h"

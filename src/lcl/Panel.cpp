@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include "lcl/Form.h"
 #include "lcl/private/Style.h"
 

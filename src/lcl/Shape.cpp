@@ -1,5 +1,7 @@
 #include "lcl/Shape.h"
 
+#include <gtk/gtk.h>
+
 #include "lcl/private/Style.h"
 
 namespace lcl {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glib.h>
+
 #include "lcl/private/Owners.h"
 
 namespace lcl {

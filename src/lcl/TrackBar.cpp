@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gtk/gtk.h>
+
 #include "lcl/private/Signals.h"
 
 namespace lcl {
@@ -20,6 +22,8 @@ TTrackBar::TTrackBar(TComponent* owner)
 }
 
 TTrackBar::~TTrackBar() = default;
+
+GtkRange* TTrackBar::Range() const { return GTK_RANGE(scale_); }
 
 void TTrackBar::marks() {
     gtk_scale_clear_marks(GTK_SCALE(scale_));

@@ -17,7 +17,7 @@ public:
     void SetMax(int max) { SetRange(min_, max); }
     // How far Page Up and Page Down move the slider.
     void SetPageSize(int pageSize);
-    GtkRange* Range() const { return GTK_RANGE(scale_); }
+    GtkRange* Range() const;
 
     // Comes whenever the position changes: moved by the user, or set by
     // SetPosition or SetRange; not for the position it already has.
