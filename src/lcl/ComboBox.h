@@ -62,7 +62,7 @@ private:
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     GtkWidget* combo_ = nullptr;
     std::unique_ptr<TEntryText> text_;  // editable boxes
-    std::string listText_;            // list-only boxes: the text last reported
+    std::string listText_;              // list-only boxes: the text last reported
     bool refilling_ = false;
     std::vector<std::string> items_;
     bool sorted_ = false;

@@ -26,7 +26,7 @@ private:
 
     bool enabled_ = true;
     unsigned interval_ = 1000;
-    unsigned source_ = 0;  // the main loop's source that ticks
+    unsigned source_ = 0;  // the ticking source on the main loop; 0 while stopped
 };
 
 }  // namespace lcl
