@@ -8,7 +8,7 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/Signals.h"
+#include "lcl/private/Signals.h"
 #include "lcl/StringListModel.h"
 
 namespace lcl {

@@ -1,5 +1,7 @@
 #include "lcl/ListBox.h"
 
+#include "lcl/private/Style.h"
+
 namespace lcl {
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtk/gtk.h>
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 #include "rtl/TextLines.h"
 
 namespace lcl {

@@ -381,9 +381,9 @@ void GameWindow::SetUp() {
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     // Under a desktop's theme (tests/with-desktop-theme), GTK follows it.
     if (const char* theme = std::getenv("DESKTOP_THEME")) {
-        gchar* inForce = nullptr;
+        g_autofree gchar* inForce = nullptr;
         g_object_get(gtk_settings_get_default(), "gtk-theme-name", &inForce, nullptr);
-        EXPECT_EQ(lcl::owned::Take(inForce), theme);
+        EXPECT_STREQ(inForce, theme);
     }
     CreateWindow();
     Unit1::Form1->Show();
