@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "lcl/LinesView.h"
 #include "lcl/Text.h"
 
 namespace {
@@ -21,18 +22,35 @@ struct Layout {
     }
 };
 
+Layout extentsOf(GtkWidget* view) {
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(view));
+    return {gtk_scrolled_window_get_hadjustment(scroll)->upper,
+            gtk_scrolled_window_get_vadjustment(scroll)->upper,
+            {}};
+}
+
+// The layout of a GTK list, which measures every row.
 Layout layoutOf(GtkTreeView* view) {
     harness::Pump();
-    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view)));
-    Layout l{gtk_scrolled_window_get_hadjustment(scroll)->upper,
-             gtk_scrolled_window_get_vadjustment(scroll)->upper,
-             {}};
+    Layout l = extentsOf(GTK_WIDGET(view));
     const int rows = gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view), nullptr);
     for (int row = 0; row < rows; ++row) {
         GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
         GdkRectangle area;
         gtk_tree_view_get_background_area(view, path, nullptr, &area);
         gtk_tree_path_free(path);
+        l.rowTops.push_back(area.y);
+    }
+    return l;
+}
+
+// The layout of the lines list, as its view gives its rows.
+Layout layoutOf(GtkWidget* view) {
+    harness::Pump();
+    Layout l = extentsOf(view);
+    for (std::size_t row = 0; row < lcl::RowCount(view); ++row) {
+        GdkRectangle area;
+        lcl::RowArea(view, row, &area);
         l.rowTops.push_back(area.y);
     }
     return l;
@@ -54,7 +72,7 @@ protected:
         gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "",
                                                     gtk_cell_renderer_text_new(), "text", 0,
                                                     nullptr);
-        GtkWidget* own = GTK_WIDGET(harness::TreeViewIn(form().ListBox1->Handle()));
+        GtkWidget* own = harness::LinesViewOf(*form().ListBox1);
         gtk_widget_modify_font(view, own->style->font_desc);
         GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
         gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC,
@@ -74,7 +92,7 @@ protected:
     Layout shown(const std::vector<std::string>& lines) {
         form().ListBox1->SetItems(lines);
         harness::Pump(100);
-        return layoutOf(harness::TreeViewIn(form().ListBox1->Handle()));
+        return layoutOf(harness::LinesViewOf(*form().ListBox1));
     }
 };
 
@@ -132,7 +150,7 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
 // found among them. By their letters' widths the "AV" lines come first, but
 // "AV" is set closer than its letters, and the "H" line is the widest.
 TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
-    GtkWidget* view = GTK_WIDGET(harness::TreeViewIn(form().ListBox1->Handle()));
+    GtkWidget* view = harness::LinesViewOf(*form().ListBox1);
     PangoFontDescription* large = pango_font_description_from_string("Ubuntu 24");
     gtk_widget_modify_font(view, large);
     pango_font_description_free(large);
