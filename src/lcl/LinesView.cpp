@@ -274,7 +274,7 @@ gboolean expose(GtkWidget* widget, GdkEventExpose* event) {
     const lcl::RowHeights& heights = s.layout.Heights();
     if (heights.Rows() == 0) {
         drawEmptyFocus(widget, &event->area);
-        return TRUE;
+        return FALSE;
     }
     const int width = binWidth(widget);
     for (std::size_t row = heights.RowAt(s.shownY + event->area.y); row < heights.Rows(); ++row) {
@@ -282,7 +282,7 @@ gboolean expose(GtkWidget* widget, GdkEventExpose* event) {
         if (top >= event->area.y + event->area.height) break;
         drawRow(widget, event, row, {int(-s.shownX), int(top), width, heights.Height(row)});
     }
-    return TRUE;
+    return FALSE;
 }
 
 gboolean buttonPress(GtkWidget* widget, GdkEventButton* event) {

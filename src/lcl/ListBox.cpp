@@ -1,5 +1,7 @@
 #include "lcl/ListBox.h"
 
+#include <utility>
+
 #include "lcl/LinesView.h"
 
 namespace lcl {
@@ -21,8 +23,9 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
 // The view lets the lines go before they do.
 TListBox::~TListBox() { ShowLines(view_, nullptr); }
 
+// The old lines leave with `items`: a string moved into keeps its buffer.
 void TListBox::SetItems(rtl::TextLines items) {
-    lines_ = std::move(items);
+    std::swap(lines_, items);
     ShowLines(view_, &lines_);
 }
 
