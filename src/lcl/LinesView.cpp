@@ -422,12 +422,14 @@ GType LinesViewType() { return lcl_lines_view_get_type(); }
 
 GtkWidget* NewLinesView() { return GTK_WIDGET(g_object_new(LinesViewType(), nullptr)); }
 
+// The focus line goes to the first row, as when the focus comes in.
 void ShowLines(GtkWidget* view, const rtl::TextLines* lines) {
     State& s = stateOf(view);
     s.lines = lines;
+    s.layout.Reset(lines);
     s.cursor.reset();
     s.selected.reset();
-    s.layout.Reset(lines);
+    if (gtk_widget_has_focus(view) && s.layout.Rows() > 0) s.cursor = 0;
     updateAdjustments(view, 0);
     if (s.across) gtk_adjustment_set_value(s.across, 0);
     gtk_widget_queue_resize(view);

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Harness.h"
@@ -118,6 +119,25 @@ std::vector<std::string> boundedHistory(int games) {
     return lines;
 }
 
+// The lines as a file written in Latin-1 holds them: each shown with a
+// replacement character, which may be of another font.
+std::vector<std::string> inLatin1(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        for (const auto& [utf8, latin1] : {std::pair{"à", "\xe0"}, std::pair{"é", "\xe9"}})
+            for (std::size_t at; (at = line.find(utf8)) != std::string::npos;)
+                line.replace(at, 2, latin1);
+    return lines;
+}
+
+// Lines wider than the list, alike but for their digits, each shown with a
+// replacement character: one of them, by its wider digits, the widest.
+std::vector<std::string> widestByItsDigits() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i)
+        lines.push_back("R\xe9sultats " + std::string(100, i == 200 ? '0' : '1'));
+    return lines;
+}
+
 std::vector<std::string> with(std::vector<std::string> lines, size_t at, const std::string& line) {
     lines.insert(lines.begin() + std::ptrdiff_t(at), line);
     return lines;
@@ -139,6 +159,11 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
         {"a line of another font alone, of another height", with(history(40), 30, "สวัสดี")},
         {"bytes that are no UTF-8", with(history(40), 9, "Ren\xe9 \xff\xfe" + wide)},
         {"a tab and a mark", with(history(40), 4, "a\tb e\xcc\x81t\xc3\xa9")},
+        {"empty lines among them", with(with(history(40), 10, ""), 30, "")},
+        {"thousands of rows, one of another font and height in the middle",
+         with(history(3000), 1500, "สวัสดี")},
+        {"a history in Latin-1", inLatin1(history(2000))},
+        {"the widest line wider by its digits alone", widestByItsDigits()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +189,7 @@ TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
     } cases[] = {
         {"kerned pairs", kerned},
         {"thousands of games with a teacher's bounds", boundedHistory(3000)},
+        {"the same in Latin-1", inLatin1(boundedHistory(3000))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
