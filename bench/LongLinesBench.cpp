@@ -29,7 +29,7 @@
 #include "Unit1/Unit1.h"
 #include "Unit2/Unit2.h"
 #include "lcl/Application.h"
-#include "lcl/LinesView.h"
+#include "lcl/private/LinesView.h"
 
 namespace fs = std::filesystem;
 using namespace Unit1;

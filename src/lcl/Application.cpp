@@ -2,11 +2,11 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/ApplicationFonts.h"
-#include "lcl/Owners.h"
-#include "lcl/Resources.h"
-#include "lcl/Style.h"
 #include "lcl/Text.h"
+#include "lcl/private/ApplicationFonts.h"
+#include "lcl/private/Owners.h"
+#include "lcl/private/Pictures.h"
+#include "lcl/private/Style.h"
 #include "rtl/Folders.h"
 
 namespace lcl {

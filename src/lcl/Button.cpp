@@ -1,10 +1,15 @@
 #include "lcl/Button.h"
 
+#include <gtk/gtk.h>
+
 #include "lcl/Text.h"
+#include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) {
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
     GtkWidget* box = gtk_event_box_new();
     GtkWidget* button = gtk_button_new();
     button_ = GTK_BUTTON(button);
@@ -13,12 +18,14 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     style::PushButton(button);
     gtk_container_add(GTK_CONTAINER(box), button);
     gtk_widget_show_all(button);
-    signals_.Connect(button, "clicked", G_CALLBACK(+[](GtkButton*, TButton* self) {
-                         self->Fire(self->OnClick);
-                     }),
-                     this);
+    signals_->Connect(button, "clicked", G_CALLBACK(+[](GtkButton*, TButton* self) {
+                          self->Fire(self->OnClick);
+                      }),
+                      this);
     Build(box, button, nullptr);
 }
+
+TButton::~TButton() = default;
 
 std::string TButton::Caption() const { return caption_; }
 

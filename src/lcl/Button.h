@@ -7,6 +7,7 @@ namespace lcl {
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
+    ~TButton() override;
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -21,7 +22,7 @@ private:
     GtkButton* button_;
     GtkWidget* label_;
     std::string caption_;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
 };
 
 // The layouts' bitmap buttons carry no bitmap here: they are buttons.

@@ -4,8 +4,9 @@
 
 #include <pango/pangocairo.h>
 
-#include "lcl/Style.h"
+#include "lcl/private/Owners.h"
 #include "lcl/Text.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 
@@ -24,15 +25,23 @@ void TCanvas::Resize(int width, int height) {
     cairo_paint(cr.get());
 }
 
-owned::Cairo TCanvas::context() {
+cairo_surface_t* TCanvas::madeSurface() {
     if (!surface_) Resize(width_, height_);
-    owned::Cairo cr(cairo_create(Surface()));
+    return Surface();
+}
+
+namespace {
+
+owned::Cairo contextOn(cairo_surface_t* surface) {
+    owned::Cairo cr(cairo_create(surface));
     cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
     return cr;
 }
 
+}  // namespace
+
 void TCanvas::draw(const std::function<void(cairo_t*)>& paint) {
-    paint(context().get());
+    paint(contextOn(madeSurface()).get());
     cairo_surface_flush(Surface());
     if (changed_) changed_();
 }
@@ -78,7 +87,7 @@ owned::Object<PangoLayout> layoutFor(cairo_t* cr, const TFont& font, const std::
 }  // namespace
 
 void TCanvas::measure(const std::string& text, int& width, int& height) {
-    pango_layout_get_pixel_size(layoutFor(context().get(), Font, text).get(), &width, &height);
+    pango_layout_get_pixel_size(layoutFor(contextOn(madeSurface()).get(), Font, text).get(), &width, &height);
 }
 
 int TCanvas::TextWidth(const std::string& text) {

@@ -2,10 +2,8 @@
 #include <functional>
 #include <string>
 
-#include <cairo.h>
-
 #include "lcl/Font.h"
-#include "lcl/Owners.h"
+#include "lcl/Handles.h"
 
 namespace lcl {
 
@@ -47,7 +45,8 @@ public:
     cairo_surface_t* Surface() const { return surface_.get(); }
 
 private:
-    owned::Cairo context();
+    // The surface, made at the last size asked for when there is none yet.
+    cairo_surface_t* madeSurface();
     // Paints on the surface, then has the painted area shown.
     void draw(const std::function<void(cairo_t*)>& paint);
     void measure(const std::string& text, int& width, int& height);

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
 #include "lcl/Text.h"
+#include "lcl/private/EntryText.h"
+#include "lcl/private/Owners.h"
+#include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {
@@ -33,11 +39,21 @@ void sortByCollation(std::vector<std::string>& texts) {
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) { build(); }
+struct TComboBox::Callbacks {
+    static void onComboChanged(GtkComboBox*, TComboBox* self);
+    static void onPopupShown(GObject* combo, GParamSpec*, TComboBox* self);
+};
+
+TComboBox::TComboBox(TComponent* owner)
+    : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
+    build();
+}
+
+TComboBox::~TComboBox() = default;
 
 // A box built again lets its handlers on the old widgets go before they do.
 void TComboBox::build() {
-    signals_.Clear();
+    signals_->Clear();
     text_.reset();
     listText_.clear();
     GtkWidget* box = gtk_event_box_new();
@@ -48,12 +64,12 @@ void TComboBox::build() {
     gtk_widget_show(combo_);
     GtkWidget* focus = combo_;
     if (GtkEntry* e = entry()) {
-        text_.emplace(e, [this] { Fire(OnChange); });
+        text_ = std::make_unique<TEntryText>(e, [this] { Fire(OnChange); });
         focus = GTK_WIDGET(e);
     } else {
-        signals_.Connect(combo_, "changed", G_CALLBACK(onComboChanged), this);
+        signals_->Connect(combo_, "changed", G_CALLBACK(Callbacks::onComboChanged), this);
     }
-    signals_.Connect(combo_, "notify::popup-shown", G_CALLBACK(onPopupShown), this);
+    signals_->Connect(combo_, "notify::popup-shown", G_CALLBACK(Callbacks::onPopupShown), this);
     Build(box, focus, nullptr);
 }
 
@@ -204,11 +220,11 @@ void TComboBox::listTextMayHaveChanged() {
     Fire(OnChange);
 }
 
-void TComboBox::onComboChanged(GtkComboBox*, TComboBox* self) {
+void TComboBox::Callbacks::onComboChanged(GtkComboBox*, TComboBox* self) {
     if (!self->refilling_) self->listTextMayHaveChanged();
 }
 
-void TComboBox::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
+void TComboBox::Callbacks::onPopupShown(GObject* combo, GParamSpec*, TComboBox* self) {
     gboolean shown = FALSE;
     g_object_get(combo, "popup-shown", &shown, nullptr);
     if (shown) self->Fire(self->OnGetItems);

@@ -1,12 +1,12 @@
 #pragma once
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "lcl/Control.h"
-#include "lcl/EntryText.h"
 
 namespace lcl {
+
+class TEntryText;
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };
 
@@ -15,6 +15,7 @@ enum class TComboBoxStyle { csDropDown, csDropDownList };
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner);
+    ~TComboBox() override;
 
     // Only before the box is placed in a parent.
     void SetStyle(TComboBoxStyle style);
@@ -55,17 +56,17 @@ private:
     void listTextMayHaveChanged();
     GtkEntry* entry() const;
     const std::unordered_map<std::string, size_t>& repaired() const;
-    static void onComboChanged(GtkComboBox*, TComboBox* self);
-    static void onPopupShown(GObject*, GParamSpec*, TComboBox* self);
+    // What the box's signals call.
+    struct Callbacks;
 
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     GtkWidget* combo_ = nullptr;
-    std::optional<TEntryText> text_;  // editable boxes
-    std::string listText_;            // list-only boxes: the text last reported
+    std::unique_ptr<TEntryText> text_;  // editable boxes
+    std::string listText_;              // list-only boxes: the text last reported
     bool refilling_ = false;
     std::vector<std::string> items_;
     bool sorted_ = false;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
     mutable std::unordered_map<std::string, size_t> repaired_;
     mutable bool repairedStale_ = false;
 };

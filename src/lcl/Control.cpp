@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+
+#include "lcl/private/Owners.h"
+#include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 
@@ -113,7 +118,17 @@ void TGraphicControl::BoundsChanged() {
 
 // ---- TWinControl ----
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+struct TWinControl::Callbacks {
+    static gboolean onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self);
+    static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self);
+    static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self);
+    // A key press handed to OnKeyPress: false when the key is to be dropped,
+    // with a replacement character inserted when the handler gave one.
+    static bool filterKey(TWinControl* self, GdkEventKey* event);
+};
+
+TWinControl::TWinControl(TComponent* owner)
+    : TControl(owner), signals_(std::make_unique<SignalConnections>()) {}
 
 TWinControl::~TWinControl() {
     for (TControl* c : controls_) c->parent_ = nullptr;
@@ -125,7 +140,7 @@ TWinControl::~TWinControl() {
 // The subclasses have dropped their own handlers by now; these go before
 // the widgets, so that nothing of this control runs while GTK takes them down.
 void TWinControl::releaseWidgets() {
-    signals_.Clear();
+    signals_->Clear();
     if (!handle_) return;
     g_object_set_data(G_OBJECT(handle_.get()), "lcl-control", nullptr);
     handle_.reset();
@@ -139,19 +154,19 @@ void TWinControl::Build(GtkWidget* handle, GtkWidget* focus, GtkWidget* client) 
     client_ = client;
     g_object_set_data(G_OBJECT(handle), "lcl-control", this);
     if (focus_) {
-        signals_.Connect(focus_, "key-press-event", G_CALLBACK(onKeyPress), this);
-        signals_.Connect(focus_, "button-press-event", G_CALLBACK(onButtonPress), this);
+        signals_->Connect(focus_, "key-press-event", G_CALLBACK(Callbacks::onKeyPress), this);
+        signals_->Connect(focus_, "button-press-event", G_CALLBACK(Callbacks::onButtonPress), this);
     }
     if (client_) {
         gtk_fixed_set_has_window(GTK_FIXED(client_), TRUE);
-        signals_.Connect(client_, "expose-event", G_CALLBACK(onExpose), this);
+        signals_->Connect(client_, "expose-event", G_CALLBACK(Callbacks::onExpose), this);
     }
     // GDK raises a window each time it is mapped: a control shown again, or
     // placed in a new parent, would come out above its later siblings.
-    signals_.Connect(handle, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
-                         if (self->Parent()) self->Parent()->restack();
-                     }),
-                     this, G_CONNECT_AFTER);
+    signals_->Connect(handle, "map", G_CALLBACK(+[](GtkWidget*, TWinControl* self) {
+                          if (self->Parent()) self->Parent()->restack();
+                      }),
+                      this, G_CONNECT_AFTER);
 }
 
 bool TWinControl::Focused() const { return focus_ && gtk_widget_has_focus(focus_); }
@@ -254,7 +269,8 @@ void TWinControl::ColorChanged() {
     if (client_) style::Ground(client_, Color());
 }
 
-gboolean TWinControl::onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self) {
+gboolean TWinControl::Callbacks::onExpose(GtkWidget* widget, GdkEventExpose* event,
+                                          TWinControl* self) {
     if (event->window != widget->window) return FALSE;
     owned::Cairo owner(gdk_cairo_create(event->window));
     cairo_t* cr = owner.get();
@@ -285,17 +301,18 @@ TWinControl* TWinControl::OfWidget(GtkWidget* widget) {
     return nullptr;
 }
 
-gboolean TWinControl::onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self) {
-    return !self->filterKey(event);
+gboolean TWinControl::Callbacks::onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self) {
+    return !filterKey(self, event);
 }
 
-gboolean TWinControl::onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self) {
+gboolean TWinControl::Callbacks::onButtonPress(GtkWidget*, GdkEventButton* event,
+                                               TWinControl* self) {
     if (event->type == GDK_2BUTTON_PRESS && event->button == 1) self->Fire(self->OnDblClick);
     return FALSE;
 }
 
-bool TWinControl::filterKey(GdkEventKey* event) {
-    if (!OnKeyPress || (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) return true;
+bool TWinControl::Callbacks::filterKey(TWinControl* self, GdkEventKey* event) {
+    if (!self->OnKeyPress || (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) return true;
     char key;
     switch (event->keyval) {
         case GDK_BackSpace: key = keyBackspace; break;
@@ -313,13 +330,13 @@ bool TWinControl::filterKey(GdkEventKey* event) {
     }
     const char typed = key;
     // The handler may free this control, and with it the key's destination.
-    const std::weak_ptr<void> alive = Alive();
-    const TKeyPressEvent handler = OnKeyPress;
-    RunHandler([&] { handler(this, key); });
+    const std::weak_ptr<void> alive = self->Alive();
+    const TKeyPressEvent handler = self->OnKeyPress;
+    RunHandler([&] { handler(self, key); });
     if (alive.expired()) return false;
     if (key == typed) return true;
-    if (key != 0 && GTK_IS_EDITABLE(focus_)) {
-        GtkEditable* editable = GTK_EDITABLE(focus_);
+    if (key != 0 && GTK_IS_EDITABLE(self->focus_)) {
+        GtkEditable* editable = GTK_EDITABLE(self->focus_);
         gtk_editable_delete_selection(editable);
         gint pos = gtk_editable_get_position(editable);
         gtk_editable_insert_text(editable, &key, 1, &pos);

@@ -1,17 +1,14 @@
 #pragma once
 #include <vector>
 
-#include <gtk/gtk.h>
-
 #include "lcl/Component.h"
 #include "lcl/Font.h"
 #include "lcl/Guard.h"
-#include "lcl/Owners.h"
-#include "lcl/Signals.h"
-#include "lcl/Style.h"
+#include "lcl/Handles.h"
 
 namespace lcl {
 
+class SignalConnections;
 class TWinControl;
 
 // Anything with a place in a parent: bounds, visibility, colour, font.
@@ -184,17 +181,13 @@ private:
     void restack();
     void updateFocusChain();
     void releaseWidgets();
-    // A key press handed to OnKeyPress: false when the key is to be dropped,
-    // with a replacement character inserted when the handler gave one.
-    bool filterKey(GdkEventKey* event);
-    static gboolean onExpose(GtkWidget* widget, GdkEventExpose* event, TWinControl* self);
-    static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, TWinControl* self);
-    static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, TWinControl* self);
+    // What the widgets' signals call.
+    struct Callbacks;
 
     owned::Widget handle_;
     GtkWidget* focus_ = nullptr;
     GtkWidget* client_ = nullptr;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
     std::vector<TControl*> controls_;
 };
 

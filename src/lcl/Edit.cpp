@@ -2,18 +2,32 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
+#include "lcl/private/EntryText.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 
 TEdit::TEdit(TComponent* owner)
     : TWinControl(owner),
       entry_(GTK_ENTRY(gtk_entry_new())),
-      text_(entry_, [this] { Fire(OnChange); }) {
+      text_(std::make_unique<TEntryText>(entry_, [this] { Fire(OnChange); })) {
     GtkWidget* box = gtk_event_box_new();
     gtk_container_add(GTK_CONTAINER(box), GTK_WIDGET(entry_));
     gtk_widget_show(GTK_WIDGET(entry_));
     Build(box, GTK_WIDGET(entry_), nullptr);
 }
+
+TEdit::~TEdit() = default;
+
+std::string TEdit::Text() const { return text_->Text(); }
+
+void TEdit::SetText(const std::string& text) { text_->SetText(text); }
+
+int TEdit::MaxLength() const { return text_->MaxLength(); }
+
+void TEdit::SetMaxLength(int maxLength) { text_->SetMaxLength(maxLength); }
 
 bool TEdit::ReadOnly() const { return !gtk_editable_get_editable(GTK_EDITABLE(entry_)); }
 

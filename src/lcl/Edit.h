@@ -1,19 +1,21 @@
 #pragma once
 #include "lcl/Control.h"
-#include "lcl/EntryText.h"
 
 namespace lcl {
+
+class TEntryText;
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* owner);
+    ~TEdit() override;
 
-    std::string Text() const { return text_.Text(); }
-    void SetText(const std::string& text) { text_.SetText(text); }
-    int MaxLength() const { return text_.MaxLength(); }
-    void SetMaxLength(int maxLength) { text_.SetMaxLength(maxLength); }
+    std::string Text() const;
+    void SetText(const std::string& text);
+    int MaxLength() const;
+    void SetMaxLength(int maxLength);
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     TAlignment Alignment() const { return alignment_; }
@@ -31,7 +33,7 @@ protected:
 
 private:
     GtkEntry* entry_;
-    TEntryText text_;
+    std::unique_ptr<TEntryText> text_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 

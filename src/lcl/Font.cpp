@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <pango/pango.h>
+
 namespace lcl {
 
 void TFont::changed() const {

@@ -2,8 +2,7 @@
 #include <functional>
 #include <string>
 
-#include <pango/pango.h>
-
+#include "lcl/Handles.h"
 #include "lcl/Types.h"
 
 namespace lcl {

@@ -1,13 +1,24 @@
 #include "lcl/Form.h"
 
+#include <gtk/gtk.h>
+
 #include "lcl/Application.h"
 #include "lcl/Guard.h"
 #include "lcl/LayoutLoader.h"
 #include "lcl/Menus.h"
+#include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 
-TForm::TForm(TComponent* owner) : TWinControl(owner) {
+struct TForm::Callbacks {
+    static void onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self);
+    static gboolean onDelete(GtkWidget*, GdkEvent*, TForm* self);
+    static gboolean onClientRelease(GtkWidget*, GdkEventButton* event, TForm* self);
+};
+
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     box_ = gtk_vbox_new(FALSE, 0);
     GtkWidget* client = gtk_fixed_new();
@@ -18,9 +29,11 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     gtk_widget_show_all(box_);
     Build(window, nullptr, client);
     SetVisible(false);
-    signals_.Connect(window, "delete-event", G_CALLBACK(onDelete), this);
-    signals_.Connect(window, "set-focus", G_CALLBACK(onSetFocus), this, G_CONNECT_AFTER);
-    signals_.Connect(client, "button-release-event", G_CALLBACK(onClientRelease), this);
+    signals_->Connect(window, "delete-event", G_CALLBACK(Callbacks::onDelete), this);
+    signals_->Connect(window, "set-focus", G_CALLBACK(Callbacks::onSetFocus), this,
+                      G_CONNECT_AFTER);
+    signals_->Connect(client, "button-release-event", G_CALLBACK(Callbacks::onClientRelease),
+                      this);
 }
 
 // The components go while the window that holds their widgets still stands.
@@ -37,6 +50,8 @@ void TForm::Create() {
     LoadLayout(*this);
     Fire(OnCreate);
 }
+
+GtkWindow* TForm::Window() const { return GTK_WINDOW(Handle()); }
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
@@ -96,17 +111,18 @@ void TForm::focusEntered(TWinControl* control) {
 
 // Focus moves inside the window; a window that is merely deactivated (a box
 // opens over it) keeps its focus widget and raises no exit.
-void TForm::onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self) {
+void TForm::Callbacks::onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self) {
     if (TWinControl* control = TWinControl::OfWidget(widget); control && control != self)
         self->focusEntered(control);
 }
 
-gboolean TForm::onDelete(GtkWidget*, GdkEvent*, TForm* self) {
+gboolean TForm::Callbacks::onDelete(GtkWidget*, GdkEvent*, TForm* self) {
     self->Close();
     return TRUE;
 }
 
-gboolean TForm::onClientRelease(GtkWidget* widget, GdkEventButton* event, TForm* self) {
+gboolean TForm::Callbacks::onClientRelease(GtkWidget* widget, GdkEventButton* event,
+                                           TForm* self) {
     if (event->window == widget->window && event->button == 1) self->Fire(self->OnClick);
     return FALSE;
 }

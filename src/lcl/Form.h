@@ -33,7 +33,7 @@ public:
     void SetBorderStyle(TBorderStyle style);
     void SetScreenCenter(bool centred) { screenCenter_ = centred; }
     void SetMenu(TMainMenu* menu);
-    GtkWindow* Window() const { return GTK_WINDOW(Handle()); }
+    GtkWindow* Window() const;
 
     // The window manager's close: OnClose runs, and the window goes
     // unless the handler raised an error or asked for caNone.
@@ -57,9 +57,8 @@ private:
     // Exit events: the focus moved from one control to another of this
     // window; a control destroyed meanwhile hears of none.
     void focusEntered(TWinControl* control);
-    static void onSetFocus(GtkWindow*, GtkWidget* widget, TForm* self);
-    static gboolean onDelete(GtkWidget*, GdkEvent*, TForm* self);
-    static gboolean onClientRelease(GtkWidget*, GdkEventButton* event, TForm* self);
+    // What the window's signals call.
+    struct Callbacks;
 
     GtkWidget* box_;
     std::string caption_;
@@ -67,7 +66,7 @@ private:
     bool shownOnce_ = false;
     TWinControl* active_ = nullptr;
     std::weak_ptr<void> activeAlive_;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
 };
 
 }  // namespace lcl

@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include "lcl/Dialogs.h"
+#include "lcl/private/WidgetRelease.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {

@@ -2,7 +2,7 @@
 
 #include <gdk/gdk.h>
 
-#include "lcl/Resources.h"
+#include "lcl/private/Pictures.h"
 
 namespace lcl {
 

@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include "lcl/Text.h"
+#include "lcl/private/Owners.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include <glib.h>
+
 #include "lcl/Form.h"
-#include "lcl/LayoutClasses.h"
 #include "lcl/Menus.h"
-#include "lcl/Owners.h"
 #include "lcl/Resources.h"
+#include "lcl/private/LayoutClasses.h"
+#include "lcl/private/Owners.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {

@@ -1,8 +1,11 @@
 #include "lcl/ListBox.h"
 
+#include <gtk/gtk.h>
+
 #include <utility>
 
-#include "lcl/LinesView.h"
+#include "lcl/private/LinesView.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

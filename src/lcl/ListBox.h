@@ -2,8 +2,6 @@
 #include "lcl/Control.h"
 #include "rtl/TextLines.h"
 
-struct _GtkWidget;
-
 namespace lcl {
 
 // A list of lines; each keeps its bytes, the list shows a valid UTF-8 copy,
@@ -23,7 +21,7 @@ protected:
     void FontChanged() override;
 
 private:
-    _GtkWidget* view_;
+    GtkWidget* view_;
     rtl::TextLines lines_;
 };
 

@@ -1,8 +1,12 @@
 #include "lcl/Menus.h"
 
+#include <gtk/gtk.h>
+
 #include "lcl/Guard.h"
-#include "lcl/Style.h"
 #include "lcl/Text.h"
+#include "lcl/private/Owners.h"
+#include "lcl/private/Signals.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 
@@ -14,13 +18,17 @@ TMainMenu::TMainMenu(TComponent* owner)
 void TMainMenu::Add(TMenuItem* item) { gtk_menu_shell_append(GTK_MENU_SHELL(Bar()), item->Item()); }
 
 TMenuItem::TMenuItem(TComponent* owner)
-    : TComponent(owner), item_(owned::Sink(gtk_menu_item_new_with_label(""))) {
+    : TComponent(owner),
+      item_(owned::Sink(gtk_menu_item_new_with_label(""))),
+      signals_(std::make_unique<SignalConnections>()) {
     gtk_widget_show(Item());
-    signals_.Connect(Item(), "activate", G_CALLBACK(+[](GtkMenuItem*, TMenuItem* self) {
-                         Fire(self->OnClick, self);
-                     }),
-                     this);
+    signals_->Connect(Item(), "activate", G_CALLBACK(+[](GtkMenuItem*, TMenuItem* self) {
+                          Fire(self->OnClick, self);
+                      }),
+                      this);
 }
+
+TMenuItem::~TMenuItem() = default;
 
 void TMenuItem::SetCaption(const std::string& caption) {
     caption_ = caption;

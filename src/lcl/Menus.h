@@ -1,12 +1,13 @@
 #pragma once
-#include <gtk/gtk.h>
+#include <memory>
+#include <string>
 
 #include "lcl/Component.h"
-#include "lcl/Owners.h"
-#include "lcl/Signals.h"
+#include "lcl/Handles.h"
 
 namespace lcl {
 
+class SignalConnections;
 class TMenuItem;
 
 // The window's menu bar.
@@ -24,6 +25,7 @@ private:
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner);
+    ~TMenuItem() override;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -42,7 +44,7 @@ private:
     owned::Widget item_;
     GtkWidget* submenu_ = nullptr;
     std::string caption_;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
 };
 
 }  // namespace lcl

@@ -3,7 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include "lcl/Form.h"
+#include "lcl/private/Style.h"
 
 namespace lcl {
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "lcl/private/Owners.h"
+#include "lcl/private/Pictures.h"
 #include "rtl/Exceptions.h"
 
 namespace lcl {

@@ -1,5 +1,9 @@
 #include "lcl/Shape.h"
 
+#include <gtk/gtk.h>
+
+#include "lcl/private/Style.h"
+
 namespace lcl {
 
 void TShape::SetShape(TShapeType shape) {

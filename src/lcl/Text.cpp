@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "lcl/Owners.h"
+#include <glib.h>
+
+#include "lcl/private/Owners.h"
 
 namespace lcl {
 

@@ -1,8 +1,22 @@
 #include "lcl/Timer.h"
 
+#include <glib.h>
+
 #include "lcl/Guard.h"
 
 namespace lcl {
+
+namespace {
+
+// The handler may stop, restart or free the timer: each of these removes
+// the ticking source, which then ends whatever it returns; nothing of the
+// timer is read after the handler.
+gboolean onTick(gpointer timer) {
+    Fire(static_cast<TTimer*>(timer)->OnTimer, static_cast<TTimer*>(timer));
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) { start(); }
 
@@ -29,14 +43,6 @@ void TTimer::SetInterval(unsigned interval) {
     if (interval == interval_) return;
     interval_ = interval;
     if (enabled_) start();
-}
-
-// The handler may stop, restart or free the timer: each of these removes
-// the ticking source, which then ends whatever it returns; nothing of the
-// timer is read after the handler.
-gboolean TTimer::onTick(gpointer self) {
-    Fire(static_cast<TTimer*>(self)->OnTimer, static_cast<TTimer*>(self));
-    return G_SOURCE_CONTINUE;
 }
 
 }  // namespace lcl

@@ -1,6 +1,4 @@
 #pragma once
-#include <glib.h>
-
 #include "lcl/Component.h"
 
 namespace lcl {
@@ -25,11 +23,10 @@ public:
 private:
     void start();
     void stop();
-    static gboolean onTick(gpointer self);
 
     bool enabled_ = true;
     unsigned interval_ = 1000;
-    guint source_ = 0;
+    unsigned source_ = 0;  // the ticking source on the main loop; 0 while stopped
 };
 
 }  // namespace lcl

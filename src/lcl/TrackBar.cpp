@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gtk/gtk.h>
+
+#include "lcl/private/Signals.h"
+
 namespace lcl {
 
-TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner) {
+TTrackBar::TTrackBar(TComponent* owner)
+    : TWinControl(owner), signals_(std::make_unique<SignalConnections>()) {
     GtkWidget* box = gtk_event_box_new();
     scale_ = gtk_hscale_new_with_range(min_, max_, 1);
     gtk_scale_set_draw_value(GTK_SCALE(scale_), FALSE);
     gtk_container_add(GTK_CONTAINER(box), scale_);
     gtk_widget_show(scale_);
     marks();
-    signals_.Connect(scale_, "value-changed", G_CALLBACK(onValueChanged), this);
+    signals_->Connect(scale_, "value-changed", G_CALLBACK(onValueChanged), this);
     Build(box, scale_, nullptr);
 }
+
+TTrackBar::~TTrackBar() = default;
+
+GtkRange* TTrackBar::Range() const { return GTK_RANGE(scale_); }
 
 void TTrackBar::marks() {
     gtk_scale_clear_marks(GTK_SCALE(scale_));

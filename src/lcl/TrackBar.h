@@ -8,6 +8,7 @@ namespace lcl {
 class TTrackBar : public TWinControl {
 public:
     explicit TTrackBar(TComponent* owner);
+    ~TTrackBar() override;
 
     int Position() const { return position_; }
     void SetPosition(int position);
@@ -16,7 +17,7 @@ public:
     void SetMax(int max) { SetRange(min_, max); }
     // How far Page Up and Page Down move the slider.
     void SetPageSize(int pageSize);
-    GtkRange* Range() const { return GTK_RANGE(scale_); }
+    GtkRange* Range() const;
 
     // Comes whenever the position changes: moved by the user, or set by
     // SetPosition or SetRange; not for the position it already has.
@@ -28,7 +29,7 @@ private:
 
     GtkWidget* scale_;
     int min_ = 0, max_ = 10, position_ = 0;
-    SignalConnections signals_;
+    std::unique_ptr<SignalConnections> signals_;
 };
 
 }  // namespace lcl

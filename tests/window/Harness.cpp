@@ -18,7 +18,7 @@
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
 #include "lcl/Guard.h"
-#include "lcl/LinesView.h"
+#include "lcl/private/LinesView.h"
 #include "Startup.h"
 #include "rtl/Conversions.h"
 #include "rtl/Random.h"
@@ -357,9 +357,9 @@ void GameWindow::SetUp() {
     lcl::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     // Under a desktop's theme (tests/with-desktop-theme), GTK follows it.
     if (const char* theme = std::getenv("DESKTOP_THEME")) {
-        gchar* inForce = nullptr;
+        g_autofree gchar* inForce = nullptr;
         g_object_get(gtk_settings_get_default(), "gtk-theme-name", &inForce, nullptr);
-        EXPECT_EQ(lcl::owned::Take(inForce), theme);
+        EXPECT_STREQ(inForce, theme);
     }
     CreateWindow();
     Unit1::Form1->Show();

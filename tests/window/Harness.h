@@ -3,6 +3,7 @@
 // in a temporary working folder for each test, real input through XTest,
 // and pixels read back from the screen.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <map>
 #include <string>

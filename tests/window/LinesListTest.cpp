@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Harness.h"
-#include "lcl/LinesView.h"
+#include "lcl/private/LinesView.h"
 #include "lcl/Text.h"
 
 namespace {

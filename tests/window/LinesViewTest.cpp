@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Harness.h"
-#include "lcl/LinesView.h"
-#include "lcl/Owners.h"
+#include "lcl/private/LinesView.h"
+#include "lcl/private/Owners.h"
 
 namespace {
 

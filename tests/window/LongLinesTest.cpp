@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Recording.h"
-#include "lcl/LinesView.h"
+#include "lcl/private/LinesView.h"
 #include "lcl/Text.h"
 
 namespace {

@@ -54,9 +54,9 @@ protected:
     // control in the same place, size and colours.
     void expectAsWithGtksDefaultTheme(const std::string& state) {
         GtkSettings* settings = gtk_settings_get_default();
-        gchar* named = nullptr;
+        g_autofree gchar* named = nullptr;
         g_object_get(settings, "gtk-theme-name", &named, nullptr);
-        const std::string desktops = lcl::owned::Take(named);
+        const std::string desktops = named ? named : "";
         const char* plain = G_PARAM_SPEC_STRING(g_object_class_find_property(
             G_OBJECT_GET_CLASS(settings), "gtk-theme-name"))->default_value;
         if (desktops == plain) return;
@@ -249,8 +249,8 @@ TEST_F(Look, ControlsKeepGtksOwnDrawingAndTheMenusTheThemes) {
     for (lcl::TComboBox* box : {form().ComboBox3, form().ComboBox4}) {
         dropDown(*box);
         int lists = 0;
-        const lcl::owned::List windows(gtk_window_list_toplevels());
-        for (GList* w = windows.get(); w; w = w->next)
+        g_autoptr(GList) windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next)
             if (w->data != form().Handle() && gtk_widget_get_mapped(GTK_WIDGET(w->data))) {
                 expectGtksOwn(gtk_bin_get_child(GTK_BIN(w->data)));
                 ++lists;

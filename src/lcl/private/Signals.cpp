@@ -1,4 +1,4 @@
-#include "lcl/Signals.h"
+#include "lcl/private/Signals.h"
 
 namespace lcl {
 

@@ -1,4 +1,4 @@
-#include "lcl/EntryText.h"
+#include "lcl/private/EntryText.h"
 
 #include "lcl/Text.h"
 

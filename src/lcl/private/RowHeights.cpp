@@ -1,4 +1,4 @@
-#include "lcl/RowHeights.h"
+#include "lcl/private/RowHeights.h"
 
 #include <algorithm>
 

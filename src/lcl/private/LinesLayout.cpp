@@ -1,4 +1,4 @@
-#include "lcl/LinesLayout.h"
+#include "lcl/private/LinesLayout.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "lcl/Component.h"
-#include "lcl/Property.h"
+#include "lcl/private/Property.h"
 
 namespace lcl::layout {
 

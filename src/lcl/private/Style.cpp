@@ -1,4 +1,4 @@
-#include "lcl/Style.h"
+#include "lcl/private/Style.h"
 
 #include <pango/pangocairo.h>
 
@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 
 namespace lcl {
 

@@ -1,4 +1,4 @@
-#include "lcl/ApplicationFonts.h"
+#include "lcl/private/ApplicationFonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 #include "rtl/Folders.h"
 
 namespace lcl {

@@ -4,7 +4,7 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/Signals.h"
+#include "lcl/private/Signals.h"
 
 namespace lcl {
 

@@ -9,8 +9,8 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/RowHeights.h"
-#include "lcl/RowMeasure.h"
+#include "lcl/private/RowHeights.h"
+#include "lcl/private/RowMeasure.h"
 #include "rtl/TextLines.h"
 
 namespace lcl {

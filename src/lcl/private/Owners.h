@@ -6,7 +6,7 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/Guard.h"
+#include "lcl/Handles.h"
 
 namespace lcl::owned {
 
@@ -19,22 +19,14 @@ struct Freer {
 template <class T, auto Free>
 using Owner = std::unique_ptr<T, Freer<Free>>;
 
-template <class T>
-using Object = Owner<T, g_object_unref>;
 using FontDescription = Owner<PangoFontDescription, pango_font_description_free>;
 using List = Owner<GList, g_list_free>;
 using Strings = Owner<gchar*, g_strfreev>;
 using KeyFile = Owner<GKeyFile, g_key_file_free>;
 using Bytes = Owner<GBytes, g_bytes_unref>;
 using Cairo = Owner<cairo_t, cairo_destroy>;
-using Surface = Owner<cairo_surface_t, cairo_surface_destroy>;
 
-// A widget this side keeps for itself: taken from its floating reference,
-// destroyed and let go when the owner goes (see ReleaseWidget).
-struct WidgetRelease {
-    void operator()(GtkWidget* widget) const { ReleaseWidget(widget); }
-};
-using Widget = std::unique_ptr<GtkWidget, WidgetRelease>;
+// A widget to be held as an owned::Widget, taken from its floating reference.
 inline Widget Sink(GtkWidget* floating) { return Widget(GTK_WIDGET(g_object_ref_sink(floating))); }
 
 // A string that GLib gives away, copied and freed at once; null gives "".

@@ -1,4 +1,4 @@
-#include "lcl/LayoutClasses.h"
+#include "lcl/private/LayoutClasses.h"
 
 #include "lcl/Button.h"
 #include "lcl/ComboBox.h"

@@ -1,13 +1,13 @@
-#include "lcl/LinesView.h"
+#include "lcl/private/LinesView.h"
 
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "lcl/LinesAccessible.h"
-#include "lcl/LinesLayout.h"
-#include "lcl/Signals.h"
+#include "lcl/private/LinesAccessible.h"
+#include "lcl/private/LinesLayout.h"
+#include "lcl/private/Signals.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "lcl/Property.h"
+#include "lcl/private/Property.h"
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 #include "rtl/Conversions.h"
 #include "rtl/Exceptions.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtk/gtk.h>
 
-#include "lcl/Owners.h"
+#include "lcl/private/Owners.h"
 
 namespace lcl {
 

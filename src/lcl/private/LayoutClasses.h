@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "lcl/LayoutTables.h"
+#include "lcl/private/LayoutTables.h"
 
 namespace lcl::layout {
 

@@ -1,4 +1,4 @@
-#include "lcl/RowMeasure.h"
+#include "lcl/private/RowMeasure.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "lcl/LinesAccessible.h"
+#include "lcl/private/LinesAccessible.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 
-#include "lcl/LinesView.h"
+#include "lcl/private/LinesView.h"
 
 namespace {
 
