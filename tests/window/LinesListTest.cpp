@@ -1,6 +1,7 @@
 // The lines list lays its lines out as a GTK list that measures every row
 // would, whatever the lines: the same extent to scroll through, across and
 // down, and rows of the same heights.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
 #include <string>
@@ -59,8 +60,9 @@ Layout layoutOf(GtkWidget* view) {
 
 class LinesList : public harness::GameWindow {
 protected:
-    // A plain GTK list of the same lines, font and size beside the window.
-    Layout measuredByGtk(const std::vector<std::string>& lines) {
+    // A plain GTK list of the same lines, font and size, in a window of its
+    // own, which the caller destroys.
+    GtkWidget* gtkList(const std::vector<std::string>& lines, GtkTreeView** list) {
         GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
         for (const std::string& line : lines) {
             GtkTreeIter row;
@@ -85,7 +87,14 @@ protected:
         gtk_container_add(GTK_CONTAINER(window), scroll);
         gtk_widget_show_all(window);
         harness::Pump(100);
-        const Layout l = layoutOf(GTK_TREE_VIEW(view));
+        *list = GTK_TREE_VIEW(view);
+        return window;
+    }
+
+    Layout measuredByGtk(const std::vector<std::string>& lines) {
+        GtkTreeView* list = nullptr;
+        GtkWidget* window = gtkList(lines, &list);
+        const Layout l = layoutOf(list);
         gtk_widget_destroy(window);
         return l;
     }
@@ -195,6 +204,82 @@ TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shown(c.lines), measuredByGtk(c.lines));
     }
+}
+
+// What a window shows, raised above the others, from its top left corner.
+std::vector<guchar> pixelsOf(GdkWindow* window, int width, int height) {
+    gdk_window_raise(gdk_window_get_toplevel(window));
+    harness::Pump(50);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, window, gdk_colormap_get_system(), 0,
+                                                   0, 0, 0, width, height);
+    std::vector<guchar> rows;
+    for (int row = 0; row < height; ++row) {
+        const guchar* start = gdk_pixbuf_get_pixels(shot) + row * gdk_pixbuf_get_rowstride(shot);
+        rows.insert(rows.end(), start, start + width * gdk_pixbuf_get_n_channels(shot));
+    }
+    g_object_unref(shot);
+    return rows;
+}
+
+// The keyboard given to a window of the display, as a window manager
+// gives it.
+void giveKeyboard(GtkWidget* toplevel) {
+    gdk_window_focus(toplevel->window, GDK_CURRENT_TIME);
+    for (int ms = 0; ms < 2000 && !gtk_window_has_toplevel_focus(GTK_WINDOW(toplevel)); ms += 10)
+        harness::Pump(10);
+}
+
+void clickRow(GdkWindow* window, const GdkRectangle& row) {
+    int x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    harness::Click(x + 30, y + row.y + row.height / 2);
+}
+
+// The rows drawn as a GTK list draws them, the same pixels: their ground
+// and texts, a row chosen with a click, the next with the keyboard, which
+// draws the focus line, and the selection once the focus has gone.
+TEST_F(LinesList, DrawsItsRowsAsAGtkListDraws) {
+    const std::vector<std::string> lines =
+        with(with(history(4), 2, "Sami → 日本語 עברית ✓"), 5, "Ren\xe9 \xff");
+    form().ListBox1->SetItems(lines);
+    GtkWidget* own = harness::LinesViewOf(*form().ListBox1);
+    const lcl::TColor ground = form().ListBox1->Color();
+    GtkTreeView* list = nullptr;
+    GtkWidget* window = gtkList(lines, &list);
+    const GdkColor base = {0, guint16((ground & 0xFF) * 257), guint16((ground >> 8 & 0xFF) * 257),
+                           guint16((ground >> 16 & 0xFF) * 257)};
+    gtk_widget_modify_base(GTK_WIDGET(list), GTK_STATE_NORMAL, &base);
+    harness::Pump(100);
+    const int width = own->allocation.width, height = own->allocation.height;
+    ASSERT_EQ(GTK_WIDGET(list)->allocation.width, width);
+    ASSERT_EQ(GTK_WIDGET(list)->allocation.height, height);
+    GdkWindow* rows = gtk_tree_view_get_bin_window(list);
+    const auto expectAlike = [&](const char* state) {
+        EXPECT_TRUE(pixelsOf(own->window, width, height) == pixelsOf(rows, width, height))
+            << "the rows " << state;
+    };
+    expectAlike("as shown");
+
+    harness::Focus(*form().ListBox1);
+    GdkRectangle area;
+    lcl::RowArea(own, 2, &area);
+    clickRow(own->window, area);
+    const std::vector<guchar> clicked = pixelsOf(own->window, width, height);
+    harness::PressKey(GDK_Down);
+    const std::vector<guchar> moved = pixelsOf(own->window, width, height);
+
+    giveKeyboard(window);
+    GtkTreePath* path = gtk_tree_path_new_from_indices(2, -1);
+    gtk_tree_view_get_background_area(list, path, nullptr, &area);
+    gtk_tree_path_free(path);
+    clickRow(rows, area);
+    EXPECT_TRUE(clicked == pixelsOf(rows, width, height)) << "the rows after a click";
+    harness::PressKey(GDK_Down);
+    EXPECT_TRUE(moved == pixelsOf(rows, width, height)) << "the rows after a key";
+
+    harness::Focus(*form().ComboBox1);
+    expectAlike("with the focus elsewhere");
+    gtk_widget_destroy(window);
 }
 
 }  // namespace

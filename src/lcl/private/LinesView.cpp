@@ -33,6 +33,9 @@ struct State {
     std::int64_t shownX = 0, shownY = 0;
     guint measuring = 0;
     std::optional<std::size_t> cursor, selected;
+    // Whether the focus line is drawn: as a GTK list, once the keyboard
+    // has moved the cursor or brought the focus in, until a click.
+    bool keyFocus = true;
     // What the rows were measured with.
     lcl::owned::FontDescription font;
     int focusLine = -1;
@@ -261,7 +264,7 @@ void drawRow(GtkWidget* widget, GdkEventExpose* event, std::size_t row, const Gd
     GdkRectangle inside = cell;
     gtk_cell_renderer_render(renderer, widget->window, widget, &background, &inside, &event->area,
                              GtkCellRendererState(flags));
-    if (s.cursor == row && focused)
+    if (s.cursor == row && focused && s.keyFocus)
         gtk_paint_focus(widget->style, widget->window,
                         selected ? GTK_STATE_SELECTED : state, &event->area, widget, "treeview",
                         ground.x, ground.y, ground.width, ground.height);
@@ -288,48 +291,44 @@ gboolean expose(GtkWidget* widget, GdkEventExpose* event) {
 gboolean buttonPress(GtkWidget* widget, GdkEventButton* event) {
     if (event->window != widget->window || event->button != 1) return FALSE;
     if (!gtk_widget_has_focus(widget)) gtk_widget_grab_focus(widget);
-    const State& s = stateOf(widget);
+    State& s = stateOf(widget);
+    s.keyFocus = false;
+    gtk_widget_queue_draw(widget);
     const std::int64_t y = s.shownY + std::int64_t(event->y);
     if (s.layout.Rows() > 0 && y < s.layout.Heights().Total())
         moveCursor(widget, s.layout.Heights().RowAt(y));
     return TRUE;
 }
 
-// The keys that move the cursor; the others go on to the window.
+// The keys that move the cursor, which then shows its focus line; the
+// others go on to the window.
 gboolean keyPress(GtkWidget* widget, GdkEventKey* event) {
     State& s = stateOf(widget);
     const std::size_t rows = s.layout.Rows();
-    if (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))
-        return GTK_WIDGET_CLASS(lcl_lines_view_parent_class)->key_press_event(widget, event);
-    const std::size_t last = rows ? rows - 1 : 0;
-    switch (event->keyval) {
-        case GDK_Up:
-        case GDK_KP_Up:
-            if (rows) moveCursor(widget, s.cursor ? (*s.cursor ? *s.cursor - 1 : 0) : 0);
-            return TRUE;
-        case GDK_Down:
-        case GDK_KP_Down:
-            if (rows) moveCursor(widget, s.cursor ? std::min(*s.cursor + 1, last) : 0);
-            return TRUE;
-        case GDK_Page_Up:
-        case GDK_KP_Page_Up:
-            if (rows) moveCursorByPage(widget, -1);
-            return TRUE;
-        case GDK_Page_Down:
-        case GDK_KP_Page_Down:
-            if (rows) moveCursorByPage(widget, 1);
-            return TRUE;
-        case GDK_Home:
-        case GDK_KP_Home:
-            if (rows) moveCursor(widget, 0);
-            return TRUE;
-        case GDK_End:
-        case GDK_KP_End:
-            if (rows) moveCursor(widget, last);
-            return TRUE;
-        default:
-            return GTK_WIDGET_CLASS(lcl_lines_view_parent_class)->key_press_event(widget, event);
-    }
+    const auto handled = [&](auto move) {
+        s.keyFocus = true;
+        if (rows) move();
+        gtk_widget_queue_draw(widget);
+        return TRUE;
+    };
+    const auto to = [&](std::size_t row) { return handled([&] { moveCursor(widget, row); }); };
+    const auto byPage = [&](int pages) { return handled([&] { moveCursorByPage(widget, pages); }); };
+    const std::size_t at = s.cursor.value_or(0);
+    if (!(event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) switch (event->keyval) {
+            case GDK_Up:
+            case GDK_KP_Up: return to(s.cursor && at > 0 ? at - 1 : 0);
+            case GDK_Down:
+            case GDK_KP_Down: return to(s.cursor ? std::min(at + 1, rows - 1) : 0);
+            case GDK_Page_Up:
+            case GDK_KP_Page_Up: return byPage(-1);
+            case GDK_Page_Down:
+            case GDK_KP_Page_Down: return byPage(1);
+            case GDK_Home:
+            case GDK_KP_Home: return to(0);
+            case GDK_End:
+            case GDK_KP_End: return to(rows - 1);
+        }
+    return GTK_WIDGET_CLASS(lcl_lines_view_parent_class)->key_press_event(widget, event);
 }
 
 // Coming in, the focus line goes to the first row if no row has it.
@@ -338,6 +337,12 @@ gboolean focusIn(GtkWidget* widget, GdkEventFocus*) {
     if (!s.cursor && s.layout.Rows() > 0) s.cursor = 0;
     gtk_widget_queue_draw(widget);
     return FALSE;
+}
+
+// The keyboard brings the focus in.
+gboolean focus(GtkWidget* widget, GtkDirectionType direction) {
+    stateOf(widget).keyFocus = true;
+    return GTK_WIDGET_CLASS(lcl_lines_view_parent_class)->focus(widget, direction);
 }
 
 gboolean focusOut(GtkWidget* widget, GdkEventFocus*) {
@@ -406,6 +411,7 @@ static void lcl_lines_view_class_init(LclLinesViewClass* c) {
     widget->key_press_event = keyPress;
     widget->focus_in_event = focusIn;
     widget->focus_out_event = focusOut;
+    widget->focus = focus;
     widget->style_set = styleSet;
     widget->state_changed = stateChanged;
     c->set_scroll_adjustments = setAdjustments;
