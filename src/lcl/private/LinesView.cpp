@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "lcl/private/LinesAccessible.h"
 #include "lcl/private/LinesLayout.h"
@@ -455,7 +457,9 @@ bool RowArea(GtkWidget* view, std::size_t row, GdkRectangle* area) {
     const State& s = stateOf(view);
     if (row >= s.layout.Rows()) return false;
     const RowHeights& heights = s.layout.Heights();
-    *area = {int(-s.shownX), int(heights.Top(row) - s.shownY), binWidth(view), heights.Height(row)};
+    const std::int64_t y = heights.Top(row) - s.shownY;
+    *area = {int(-s.shownX), int(std::clamp<std::int64_t>(y, G_MININT / 2, G_MAXINT / 2)),
+             binWidth(view), heights.Height(row)};
     return true;
 }
 
