@@ -2,6 +2,7 @@
 // raised after a good game, and the two ways of quitting that record first.
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "Unit1/ResultLines.h"
 #include "Unit1/FileName.h"
@@ -81,7 +82,10 @@ void TForm1::enregistrer(const std::string& nom, const std::string& ligne) {
     fichier.WriteLine("Ton niveau :");
     fichier.WriteLine(rtl::IntToStr(nouveauNiveau));
     const rtl::TextLines& lignes = ListBox1->Items();
-    for (std::size_t i = 2; i < lignes.size(); ++i) fichier.WriteLine(lignes[i]);
+    // In order, each line found from the one before.
+    std::size_t numero = 0;
+    for (const std::string_view l : lignes)
+        if (numero++ >= 2) fichier.WriteLine(l);
     fichier.WriteLine(ligne);
     fichier.Commit();
     // Recorded from here on, even should the reload fail: a second attempt

@@ -1,20 +1,18 @@
 #pragma once
-#include <memory>
-
-#include "lcl/ColumnFit.h"
 #include "lcl/Control.h"
-#include "lcl/StringListModel.h"
+#include "rtl/TextLines.h"
 
 namespace lcl {
 
-// A list of lines; each keeps its bytes, GTK shows a valid UTF-8 copy, cut
-// when the line is many times wider than the list. Lines of any number and
-// length are kept and shown at a cost that grows with their bytes alone.
+// A list of lines; each keeps its bytes, the list shows a valid UTF-8 copy,
+// cut when the line is many times wider than the list. Lines of any number
+// and length are kept and shown at a cost that grows with their bytes alone.
 class TListBox : public TWinControl {
 public:
     explicit TListBox(TComponent* owner);
+    ~TListBox() override;
 
-    const rtl::TextLines& Items() const { return lines_.Strings(); }
+    const rtl::TextLines& Items() const { return lines_; }
     void SetItems(rtl::TextLines items);
     void ClearItems() { SetItems({}); }
 
@@ -23,9 +21,8 @@ protected:
     void FontChanged() override;
 
 private:
-    GtkTreeView* view_;
-    StringListModel lines_;
-    std::unique_ptr<ColumnFit> fit_;
+    GtkWidget* view_;
+    rtl::TextLines lines_;
 };
 
 }  // namespace lcl

@@ -19,6 +19,7 @@
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
 #include "lcl/Guard.h"
+#include "lcl/private/LinesView.h"
 #include "Startup.h"
 #include "rtl/Conversions.h"
 #include "rtl/Random.h"
@@ -332,14 +333,17 @@ lcl::TWinControl* FocusedControl(const lcl::TForm& form) {
     return widget ? lcl::TWinControl::OfWidget(widget) : nullptr;
 }
 
-GtkTreeView* TreeViewIn(GtkWidget* widget) {
-    if (GTK_IS_TREE_VIEW(widget)) return GTK_TREE_VIEW(widget);
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GtkTreeView* found = nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    for (GList* c = children; c && !found; c = c->next) found = TreeViewIn(GTK_WIDGET(c->data));
-    g_list_free(children);
-    return found;
+GtkWidget* LinesViewOf(const lcl::TListBox& list) {
+    const std::function<GtkWidget*(GtkWidget*)> in = [&in](GtkWidget* widget) -> GtkWidget* {
+        if (G_TYPE_CHECK_INSTANCE_TYPE(widget, lcl::LinesViewType())) return widget;
+        if (!GTK_IS_CONTAINER(widget)) return nullptr;
+        GtkWidget* found = nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* c = children; c && !found; c = c->next) found = in(GTK_WIDGET(c->data));
+        g_list_free(children);
+        return found;
+    };
+    return in(list.Handle());
 }
 
 namespace {

@@ -1,12 +1,15 @@
 // The lines list lays its lines out as a GTK list that measures every row
 // would, whatever the lines: the same extent to scroll through, across and
 // down, and rows of the same heights.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Harness.h"
+#include "lcl/private/LinesView.h"
 #include "lcl/Text.h"
 
 namespace {
@@ -21,12 +24,17 @@ struct Layout {
     }
 };
 
+Layout extentsOf(GtkWidget* view) {
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(view));
+    return {gtk_scrolled_window_get_hadjustment(scroll)->upper,
+            gtk_scrolled_window_get_vadjustment(scroll)->upper,
+            {}};
+}
+
+// The layout of a GTK list, which measures every row.
 Layout layoutOf(GtkTreeView* view) {
     harness::Pump();
-    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view)));
-    Layout l{gtk_scrolled_window_get_hadjustment(scroll)->upper,
-             gtk_scrolled_window_get_vadjustment(scroll)->upper,
-             {}};
+    Layout l = extentsOf(GTK_WIDGET(view));
     const int rows = gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view), nullptr);
     for (int row = 0; row < rows; ++row) {
         GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
@@ -38,10 +46,23 @@ Layout layoutOf(GtkTreeView* view) {
     return l;
 }
 
+// The layout of the lines list, as its view gives its rows.
+Layout layoutOf(GtkWidget* view) {
+    harness::Pump();
+    Layout l = extentsOf(view);
+    for (std::size_t row = 0; row < lcl::RowCount(view); ++row) {
+        GdkRectangle area;
+        lcl::RowArea(view, row, &area);
+        l.rowTops.push_back(area.y);
+    }
+    return l;
+}
+
 class LinesList : public harness::GameWindow {
 protected:
-    // A plain GTK list of the same lines, font and size beside the window.
-    Layout measuredByGtk(const std::vector<std::string>& lines) {
+    // A plain GTK list of the same lines, font and size, in a window of its
+    // own, which the caller destroys.
+    GtkWidget* gtkList(const std::vector<std::string>& lines, GtkTreeView** list) {
         GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
         for (const std::string& line : lines) {
             GtkTreeIter row;
@@ -54,7 +75,7 @@ protected:
         gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "",
                                                     gtk_cell_renderer_text_new(), "text", 0,
                                                     nullptr);
-        GtkWidget* own = GTK_WIDGET(harness::TreeViewIn(form().ListBox1->Handle()));
+        GtkWidget* own = harness::LinesViewOf(*form().ListBox1);
         gtk_widget_modify_font(view, own->style->font_desc);
         GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
         gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC,
@@ -66,7 +87,14 @@ protected:
         gtk_container_add(GTK_CONTAINER(window), scroll);
         gtk_widget_show_all(window);
         harness::Pump(100);
-        const Layout l = layoutOf(GTK_TREE_VIEW(view));
+        *list = GTK_TREE_VIEW(view);
+        return window;
+    }
+
+    Layout measuredByGtk(const std::vector<std::string>& lines) {
+        GtkTreeView* list = nullptr;
+        GtkWidget* window = gtkList(lines, &list);
+        const Layout l = layoutOf(list);
         gtk_widget_destroy(window);
         return l;
     }
@@ -74,7 +102,7 @@ protected:
     Layout shown(const std::vector<std::string>& lines) {
         form().ListBox1->SetItems(lines);
         harness::Pump(100);
-        return layoutOf(harness::TreeViewIn(form().ListBox1->Handle()));
+        return layoutOf(harness::LinesViewOf(*form().ListBox1));
     }
 };
 
@@ -100,6 +128,25 @@ std::vector<std::string> boundedHistory(int games) {
     return lines;
 }
 
+// The lines as a file written in Latin-1 holds them: each shown with a
+// replacement character, which may be of another font.
+std::vector<std::string> inLatin1(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        for (const auto& [utf8, latin1] : {std::pair{"à", "\xe0"}, std::pair{"é", "\xe9"}})
+            for (std::size_t at; (at = line.find(utf8)) != std::string::npos;)
+                line.replace(at, 2, latin1);
+    return lines;
+}
+
+// Lines wider than the list, alike but for their digits, each shown with a
+// replacement character: one of them, by its wider digits, the widest.
+std::vector<std::string> widestByItsDigits() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i)
+        lines.push_back("R\xe9sultats " + std::string(100, i == 200 ? '0' : '1'));
+    return lines;
+}
+
 std::vector<std::string> with(std::vector<std::string> lines, size_t at, const std::string& line) {
     lines.insert(lines.begin() + std::ptrdiff_t(at), line);
     return lines;
@@ -121,6 +168,11 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
         {"a line of another font alone, of another height", with(history(40), 30, "สวัสดี")},
         {"bytes that are no UTF-8", with(history(40), 9, "Ren\xe9 \xff\xfe" + wide)},
         {"a tab and a mark", with(history(40), 4, "a\tb e\xcc\x81t\xc3\xa9")},
+        {"empty lines among them", with(with(history(40), 10, ""), 30, "")},
+        {"thousands of rows, one of another font and height in the middle",
+         with(history(3000), 1500, "สวัสดี")},
+        {"a history in Latin-1", inLatin1(history(2000))},
+        {"the widest line wider by its digits alone", widestByItsDigits()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +184,7 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
 // found among them. By their letters' widths the "AV" lines come first, but
 // "AV" is set closer than its letters, and the "H" line is the widest.
 TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
-    GtkWidget* view = GTK_WIDGET(harness::TreeViewIn(form().ListBox1->Handle()));
+    GtkWidget* view = harness::LinesViewOf(*form().ListBox1);
     PangoFontDescription* large = pango_font_description_from_string("Ubuntu 24");
     gtk_widget_modify_font(view, large);
     pango_font_description_free(large);
@@ -146,11 +198,88 @@ TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
     } cases[] = {
         {"kerned pairs", kerned},
         {"thousands of games with a teacher's bounds", boundedHistory(3000)},
+        {"the same in Latin-1", inLatin1(boundedHistory(3000))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shown(c.lines), measuredByGtk(c.lines));
     }
+}
+
+// What a window shows, raised above the others, from its top left corner.
+std::vector<guchar> pixelsOf(GdkWindow* window, int width, int height) {
+    gdk_window_raise(gdk_window_get_toplevel(window));
+    harness::Pump(50);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, window, gdk_colormap_get_system(), 0,
+                                                   0, 0, 0, width, height);
+    std::vector<guchar> rows;
+    for (int row = 0; row < height; ++row) {
+        const guchar* start = gdk_pixbuf_get_pixels(shot) + row * gdk_pixbuf_get_rowstride(shot);
+        rows.insert(rows.end(), start, start + width * gdk_pixbuf_get_n_channels(shot));
+    }
+    g_object_unref(shot);
+    return rows;
+}
+
+// The keyboard given to a window of the display, as a window manager
+// gives it.
+void giveKeyboard(GtkWidget* toplevel) {
+    gdk_window_focus(toplevel->window, GDK_CURRENT_TIME);
+    for (int ms = 0; ms < 2000 && !gtk_window_has_toplevel_focus(GTK_WINDOW(toplevel)); ms += 10)
+        harness::Pump(10);
+}
+
+void clickRow(GdkWindow* window, const GdkRectangle& row) {
+    int x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    harness::Click(x + 30, y + row.y + row.height / 2);
+}
+
+// The rows drawn as a GTK list draws them, the same pixels: their ground
+// and texts, a row chosen with a click, the next with the keyboard, which
+// draws the focus line, and the selection once the focus has gone.
+TEST_F(LinesList, DrawsItsRowsAsAGtkListDraws) {
+    const std::vector<std::string> lines =
+        with(with(history(4), 2, "Sami → 日本語 עברית ✓"), 5, "Ren\xe9 \xff");
+    form().ListBox1->SetItems(lines);
+    GtkWidget* own = harness::LinesViewOf(*form().ListBox1);
+    const lcl::TColor ground = form().ListBox1->Color();
+    GtkTreeView* list = nullptr;
+    GtkWidget* window = gtkList(lines, &list);
+    const GdkColor base = {0, guint16((ground & 0xFF) * 257), guint16((ground >> 8 & 0xFF) * 257),
+                           guint16((ground >> 16 & 0xFF) * 257)};
+    gtk_widget_modify_base(GTK_WIDGET(list), GTK_STATE_NORMAL, &base);
+    harness::Pump(100);
+    const int width = own->allocation.width, height = own->allocation.height;
+    ASSERT_EQ(GTK_WIDGET(list)->allocation.width, width);
+    ASSERT_EQ(GTK_WIDGET(list)->allocation.height, height);
+    GdkWindow* rows = gtk_tree_view_get_bin_window(list);
+    const auto expectAlike = [&](const char* state) {
+        EXPECT_TRUE(pixelsOf(own->window, width, height) == pixelsOf(rows, width, height))
+            << "the rows " << state;
+    };
+    expectAlike("as shown");
+
+    harness::Focus(*form().ListBox1);
+    GdkRectangle area;
+    lcl::RowArea(own, 2, &area);
+    clickRow(own->window, area);
+    const std::vector<guchar> clicked = pixelsOf(own->window, width, height);
+    harness::PressKey(GDK_Down);
+    const std::vector<guchar> moved = pixelsOf(own->window, width, height);
+
+    giveKeyboard(window);
+    GtkTreePath* path = gtk_tree_path_new_from_indices(2, -1);
+    gtk_tree_view_get_background_area(list, path, nullptr, &area);
+    gtk_tree_path_free(path);
+    clickRow(rows, area);
+    EXPECT_TRUE(clicked == pixelsOf(rows, width, height)) << "the rows after a click";
+    harness::PressKey(GDK_Down);
+    EXPECT_TRUE(moved == pixelsOf(rows, width, height)) << "the rows after a key";
+
+    harness::Focus(*form().ComboBox1);
+    expectAlike("with the focus elsewhere");
+    gtk_widget_destroy(window);
 }
 
 }  // namespace

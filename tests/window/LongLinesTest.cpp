@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Recording.h"
+#include "lcl/private/LinesView.h"
 #include "lcl/Text.h"
 
 namespace {
@@ -53,16 +54,9 @@ TEST(ShownLine, GivesAValidCopyOfAtMostTheShownCharactersAndAnEllipsis) {
 
 using LongLines = Recording;
 
-// What the lines list gives GTK to show in the row.
-std::string rowText(GtkTreeView* view, int row) {
-    GtkTreeModel* model = gtk_tree_view_get_model(view);
-    GtkTreeIter iter;
-    gchar* text = nullptr;
-    if (gtk_tree_model_iter_nth_child(model, &iter, nullptr, row))
-        gtk_tree_model_get(model, &iter, 0, &text, -1);
-    std::string copy = text ? text : "(no row)";
-    g_free(text);
-    return copy;
+// What the lines list shows in the row.
+std::string rowText(GtkWidget* view, std::size_t row) {
+    return row < lcl::RowCount(view) ? lcl::ShownRow(view, row) : "(no row)";
 }
 
 // The text's width in pixels, in the widget's font.
@@ -86,8 +80,8 @@ TEST_F(LongLines, AHugeLineIsShownCutAndWrittenBackWhole) {
         {"zero bytes", std::string(8 << 20, '\0')},
         {"bytes that are no UTF-8", std::string(8 << 20, '\xff')},
     };
-    GtkTreeView* view = harness::TreeViewIn(form().ListBox1->Handle());
-    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view)));
+    GtkWidget* view = harness::LinesViewOf(*form().ListBox1);
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(view));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = "Ton niveau :\n7\nTes résultats :\n" + kOlder + "\n";
@@ -107,7 +101,7 @@ TEST_F(LongLines, AHugeLineIsShownCutAndWrittenBackWhole) {
         harness::Pump();
         // As wide as what is shown, and never the line's megabytes.
         EXPECT_LT(gtk_scrolled_window_get_hadjustment(scroll)->upper,
-                  widthOf(GTK_WIDGET(view), row) + 100);
+                  widthOf(view, row) + 100);
 
         levelGame(7, 6);
         form().sauveResultat();
