@@ -29,7 +29,6 @@
 #include "Unit1/Unit1.h"
 #include "Unit2/Unit2.h"
 #include "lcl/Application.h"
-#include "lcl/private/LinesView.h"
 
 namespace fs = std::filesystem;
 using namespace Unit1;
@@ -110,20 +109,10 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-GtkWidget* linesViewIn(GtkWidget* widget) {
-    if (G_TYPE_CHECK_INSTANCE_TYPE(widget, lcl::LinesViewType())) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GtkWidget* found = nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    for (GList* c = children; c && !found; c = c->next) found = linesViewIn(GTK_WIDGET(c->data));
-    g_list_free(children);
-    return found;
-}
-
 // Runs the main loop until the lines list has been drawn and then an event
 // of input's priority has been handled: the window answers.
 void untilAnswering() {
-    GtkWidget* view = linesViewIn(Form1->ListBox1->Handle());
+    GtkWidget* view = Form1->ListBox1->View();
     bool drawn = false, answered = false;
     const gulong drawing = g_signal_connect_after(
         view, "expose-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, bool* d) {

@@ -15,6 +15,8 @@ public:
     const rtl::TextLines& Items() const { return lines_; }
     void SetItems(rtl::TextLines items);
     void ClearItems() { SetItems({}); }
+    // The widget that draws the lines, inside the frame and scroll bars.
+    GtkWidget* View() const { return view_; }
 
 protected:
     void ColorChanged() override;

@@ -19,7 +19,6 @@
 #include "lcl/Application.h"
 #include "lcl/Dialogs.h"
 #include "lcl/Guard.h"
-#include "lcl/private/LinesView.h"
 #include "Startup.h"
 #include "rtl/Conversions.h"
 #include "rtl/Random.h"
@@ -331,19 +330,6 @@ bool Within(const lcl::TControl* control, const lcl::TControl& container) {
 lcl::TWinControl* FocusedControl(const lcl::TForm& form) {
     GtkWidget* widget = gtk_window_get_focus(form.Window());
     return widget ? lcl::TWinControl::OfWidget(widget) : nullptr;
-}
-
-GtkWidget* LinesViewOf(const lcl::TListBox& list) {
-    const std::function<GtkWidget*(GtkWidget*)> in = [&in](GtkWidget* widget) -> GtkWidget* {
-        if (G_TYPE_CHECK_INSTANCE_TYPE(widget, lcl::LinesViewType())) return widget;
-        if (!GTK_IS_CONTAINER(widget)) return nullptr;
-        GtkWidget* found = nullptr;
-        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-        for (GList* c = children; c && !found; c = c->next) found = in(GTK_WIDGET(c->data));
-        g_list_free(children);
-        return found;
-    };
-    return in(list.Handle());
 }
 
 namespace {

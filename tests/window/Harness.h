@@ -81,8 +81,6 @@ bool Shown(const lcl::TControl& control);
 bool Within(const lcl::TControl* control, const lcl::TControl& container);
 // The control of the window that holds the keyboard, if any.
 lcl::TWinControl* FocusedControl(const lcl::TForm& form);
-// The widget that shows the list's lines.
-GtkWidget* LinesViewOf(const lcl::TListBox& list);
 
 class GameWindow : public ::testing::Test {
 protected:

@@ -75,7 +75,7 @@ protected:
         gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "",
                                                     gtk_cell_renderer_text_new(), "text", 0,
                                                     nullptr);
-        GtkWidget* own = harness::LinesViewOf(*form().ListBox1);
+        GtkWidget* own = form().ListBox1->View();
         gtk_widget_modify_font(view, own->style->font_desc);
         GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
         gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_AUTOMATIC,
@@ -102,7 +102,7 @@ protected:
     Layout shown(const std::vector<std::string>& lines) {
         form().ListBox1->SetItems(lines);
         harness::Pump(100);
-        return layoutOf(harness::LinesViewOf(*form().ListBox1));
+        return layoutOf(form().ListBox1->View());
     }
 };
 
@@ -184,7 +184,7 @@ TEST_F(LinesList, LaysEveryLineOutAsAListMeasuringEachRow) {
 // found among them. By their letters' widths the "AV" lines come first, but
 // "AV" is set closer than its letters, and the "H" line is the widest.
 TEST_F(LinesList, FindsTheWidestOfManyWideLines) {
-    GtkWidget* view = harness::LinesViewOf(*form().ListBox1);
+    GtkWidget* view = form().ListBox1->View();
     PangoFontDescription* large = pango_font_description_from_string("Ubuntu 24");
     gtk_widget_modify_font(view, large);
     pango_font_description_free(large);
@@ -242,7 +242,7 @@ TEST_F(LinesList, DrawsItsRowsAsAGtkListDraws) {
     const std::vector<std::string> lines =
         with(with(history(4), 2, "Sami → 日本語 עברית ✓"), 5, "Ren\xe9 \xff");
     form().ListBox1->SetItems(lines);
-    GtkWidget* own = harness::LinesViewOf(*form().ListBox1);
+    GtkWidget* own = form().ListBox1->View();
     const lcl::TColor ground = form().ListBox1->Color();
     GtkTreeView* list = nullptr;
     GtkWidget* window = gtkList(lines, &list);

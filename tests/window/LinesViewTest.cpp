@@ -15,7 +15,7 @@ namespace {
 
 class LinesView : public harness::GameWindow {
 protected:
-    GtkWidget* view() { return harness::LinesViewOf(*form().ListBox1); }
+    GtkWidget* view() { return form().ListBox1->View(); }
     GtkAdjustment* down() {
         return gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(gtk_widget_get_parent(view())));
     }

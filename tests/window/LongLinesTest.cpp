@@ -80,7 +80,7 @@ TEST_F(LongLines, AHugeLineIsShownCutAndWrittenBackWhole) {
         {"zero bytes", std::string(8 << 20, '\0')},
         {"bytes that are no UTF-8", std::string(8 << 20, '\xff')},
     };
-    GtkWidget* view = harness::LinesViewOf(*form().ListBox1);
+    GtkWidget* view = form().ListBox1->View();
     GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(view));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

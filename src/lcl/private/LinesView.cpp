@@ -426,9 +426,7 @@ static void lcl_lines_view_class_init(LclLinesViewClass* c) {
 
 namespace lcl {
 
-GType LinesViewType() { return lcl_lines_view_get_type(); }
-
-GtkWidget* NewLinesView() { return GTK_WIDGET(g_object_new(LinesViewType(), nullptr)); }
+GtkWidget* NewLinesView() { return GTK_WIDGET(g_object_new(lcl_lines_view_get_type(), nullptr)); }
 
 // The focus line goes to the first row, as when the focus comes in.
 void ShowLines(GtkWidget* view, const rtl::TextLines* lines) {

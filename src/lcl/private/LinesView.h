@@ -14,7 +14,6 @@
 
 namespace lcl {
 
-GType LinesViewType();
 GtkWidget* NewLinesView();
 
 // The view shows these lines from the first, none selected; null shows
