@@ -9,6 +9,11 @@ TextLines::TextLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) push_back(line);
 }
 
+std::size_t TextLines::lineEnd(std::size_t start) const {
+    const void* end = std::memchr(bytes_.data() + start, '\n', bytes_.size() - start);
+    return std::size_t(static_cast<const char*>(end) - bytes_.data());
+}
+
 // A long line ends where the next one starts, which a mark holds: no line
 // is ever searched for its end beyond the bytes that start a stretch.
 std::string_view TextLines::lineAt(std::size_t index, std::size_t start, std::size_t mark) const {
@@ -18,9 +23,7 @@ std::string_view TextLines::lineAt(std::size_t index, std::size_t start, std::si
     else if (index + 1 == count_)
         end = bytes_.size() - 1;
     else
-        end = std::size_t(static_cast<const char*>(
-                              std::memchr(bytes_.data() + start, '\n', bytes_.size() - start)) -
-                          bytes_.data());
+        end = lineEnd(start);
     return std::string_view(bytes_).substr(start, end - start);
 }
 
@@ -36,11 +39,7 @@ std::string_view TextLines::operator[](std::size_t i) const {
                                         [](std::size_t line, const Mark& m) { return line < m.line; });
     const Mark& from = *(after - 1);
     std::size_t start = from.start;
-    for (std::size_t line = from.line; line < i; ++line)
-        start = std::size_t(static_cast<const char*>(
-                                std::memchr(bytes_.data() + start, '\n', bytes_.size() - start)) -
-                            bytes_.data()) +
-                1;
+    for (std::size_t line = from.line; line < i; ++line) start = lineEnd(start) + 1;
     return lineAt(i, start, std::size_t(after - marks_.begin()));
 }
 

@@ -73,6 +73,8 @@ private:
     static constexpr std::size_t markLines = 64;
     static constexpr std::size_t markBytes = 4096;
 
+    // Where the line that starts there ends: its line end.
+    std::size_t lineEnd(std::size_t start) const;
     // The line that starts there, given the first mark after it.
     std::string_view lineAt(std::size_t index, std::size_t start, std::size_t mark) const;
 
