@@ -313,19 +313,24 @@ def make_tree(folder, files):
 
 
 def read_tree(folder):
-    """Everything under folder: relative path -> FOLDER, a Link or (bytes, mtime)."""
+    """Everything under folder: relative path -> FOLDER, a Link or (bytes, mtime).
+    Read while the game runs, an entry may go between the listing and the reading (a
+    rewrite's own folder, made and removed in a moment): it is then not there."""
     found = {}
     for parent, dirs, names in os.walk(folder):
         for name in dirs + names:
             full = os.path.join(parent, name)
             path = os.path.relpath(full, folder)
-            if os.path.islink(full):
-                found[path] = Link(os.readlink(full))
-            elif os.path.isdir(full):
-                found[path] = FOLDER
-            else:
-                with open(full, "rb") as content:
-                    found[path] = (content.read(), os.stat(full).st_mtime_ns)
+            try:
+                if os.path.islink(full):
+                    found[path] = Link(os.readlink(full))
+                elif os.path.isdir(full):
+                    found[path] = FOLDER
+                else:
+                    with open(full, "rb") as content:
+                        found[path] = (content.read(), os.stat(full).st_mtime_ns)
+            except FileNotFoundError:
+                found.pop(path, None)
     return found
 
 
